@@ -1,0 +1,2 @@
+// The engine program: plays a built game folder.
+int main() { return 0; }
