@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
 
 TEST(TestSupport, TempDirHoldsFiles) {
   testsupport::TempDir dir;

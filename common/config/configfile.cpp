@@ -1,0 +1,55 @@
+#include "common/config/configfile.h"
+
+#include <system_error>
+#include <vector>
+
+#include "common/file/atomicfile.h"
+#include "common/text/lines.h"
+
+namespace common {
+
+namespace {
+bool Matches(const std::string& line, const std::string& key) {
+  // The line must start with the key, a blank and "=": a longer key never matches a shorter one.
+  return line.size() >= key.size() + 2 && line.compare(0, key.size(), key) == 0 &&
+         line[key.size()] == ' ' && line[key.size() + 1] == '=';
+}
+}  // namespace
+
+std::string ReadConfigValue(const std::string& fileName, const std::filesystem::path& folder,
+                            const std::string& key) {
+  std::string result = "-1";
+  std::vector<std::string> lines;
+  std::error_code ec;
+  std::filesystem::path file = folder / fileName;
+  if (!std::filesystem::is_regular_file(file, ec)) return result;
+  if (!ReadTextLines(file, lines)) return result;
+  for (const auto& line : lines)
+    if (Matches(line, key)) result = line.size() > key.size() + 3 ? line.substr(key.size() + 3) : std::string();
+  return result;
+}
+
+bool WriteConfigValue(const std::string& fileName, const std::filesystem::path& folder,
+                      const std::string& key, const std::string& value, std::string* error) {
+  std::filesystem::path file = folder / fileName;
+  std::error_code ec;
+  const std::string line = key + " = " + value;
+  if (!std::filesystem::exists(file, ec)) {
+    WriteTextLines(file, {line}, error);
+    return true;
+  }
+  std::vector<std::string> lines;
+  if (!ReadTextLines(file, lines, error)) return false;
+  bool matched = false;
+  for (auto& l : lines) {
+    if (Matches(l, key)) {
+      l = line;
+      matched = true;
+    }
+  }
+  if (!matched) lines.push_back(line);
+  WriteTextLines(file, lines, error);
+  return false;
+}
+
+}  // namespace common

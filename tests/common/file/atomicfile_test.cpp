@@ -1,0 +1,32 @@
+#include "common/file/atomicfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/support/tempdir.h"
+
+namespace {
+
+TEST(ReplaceFile, ReplacesKeepingModeAndLeavesNoTemporary) {
+  testsupport::TempDir dir;
+  auto f = dir / "save.001";
+  testsupport::WriteFileBytes(f, "old");
+  chmod(f.c_str(), 0600);
+  ASSERT_TRUE(common::ReplaceFile(f, std::string("new\0data", 8)));
+  EXPECT_EQ(testsupport::ReadFileBytes(f), std::string("new\0data", 8));
+  struct stat st{};
+  ASSERT_EQ(stat(f.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ReplaceFile, MissingFolderFailsWithMessage) {
+  testsupport::TempDir dir;
+  std::string error;
+  EXPECT_FALSE(common::ReplaceFile(dir / "no/such/file", "x", &error));
+  EXPECT_NE(error.find("no/such"), std::string::npos);
+}
+
+}  // namespace
