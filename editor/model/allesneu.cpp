@@ -1,5 +1,7 @@
 #include "editor/model/allesneu.h"
 
+#include "editor/texts/uitexts.h"
+
 namespace quendrel {
 
 namespace {
@@ -94,5 +96,7 @@ void allesneu(Project& p, std::string_view newProjectName, ResetListener* listen
   windows.RebuildTrees();
   windows.RefreshStatusBar();
 }
+
+void allesneu(Project& p, ResetListener* listener) { allesneu(p, GetLangText(100), listener); }
 
 }  // namespace quendrel

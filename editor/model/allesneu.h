@@ -37,9 +37,10 @@ public:
   virtual void RefreshStatusBar() {}
 };
 
-// `newProjectName` is UI text 100 in the editor's language ("New Project" in English).
 // The caller clears the three Reopen...Window flags before and reopens those windows after.
-void allesneu(Project& project, std::string_view newProjectName = "New Project",
-              ResetListener* listener = nullptr);
+// The project name becomes UI text 100 of the editor's language ("New Project" in English).
+void allesneu(Project& project, ResetListener* listener = nullptr);
+// The same with the new project name given.
+void allesneu(Project& project, std::string_view newProjectName, ResetListener* listener);
 
 }  // namespace quendrel

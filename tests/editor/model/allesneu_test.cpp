@@ -1,4 +1,5 @@
 #include "editor/model/allesneu.h"
+#include "editor/texts/uitexts.h"
 
 #include <gtest/gtest.h>
 
@@ -335,13 +336,15 @@ TEST(Allesneu, ReleasesTheStorageOfTheTables) {
   Project p;
   MakeDirty(p);
   ASSERT_GT(p.Storage().frameGrids, 0);
+  quendrel::AppUiTexts().SetLanguage(quendrel::kUiLanguageGerman);
   quendrel::allesneu(p);
+  quendrel::AppUiTexts().SetLanguage(quendrel::kUiLanguageEnglish);
   const quendrel::StorageReport r = p.Storage();
   EXPECT_EQ(r.storedSlots, 0);
   EXPECT_EQ(r.frameGrids, 0);
   EXPECT_EQ(r.denseWalkmaps, 0);
   EXPECT_EQ(r.cellScripts, 0);
-  EXPECT_EQ(p.gamesetup.projectname, "New Project");
+  EXPECT_EQ(p.gamesetup.projectname, "Neues Projekt");  // UI text 100 of the editor's language
 }
 
 }  // namespace

@@ -145,6 +145,13 @@ TEST(Storage, AnEmptyProjectIsSmall) {
   EXPECT_EQ(p.Storage().denseWalkmaps, 0);
   room.walkmap.SetBlocked(3, 4, 0);
   EXPECT_EQ(p.Storage().denseWalkmaps, 1);
+
+  // A copy (a reader parses into one and swaps it in) owns all of it.
+  Project copy = p;
+  copy.Objects.Edit(2000)->frames.Edit(1, 1)->image1 = "gate";
+  copy.Rooms.Edit(1)->walkmap.SetBlocked(3, 4, 1);
+  EXPECT_EQ(p.Objects[2000].frames(1, 1).image1, "door");
+  EXPECT_EQ(p.Rooms[1].walkmap.blocked(3, 4), 0);
 }
 
 }  // namespace
