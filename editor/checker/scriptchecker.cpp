@@ -11,9 +11,9 @@
 namespace quendrel {
 namespace {
 
-constexpr int kUnknownCommandText = 105;  // "Unknown Command :"
+constexpr int kUnknownCommandText = 105;    // "Unknown Command :"
 constexpr int kNotEnoughEntriesText = 106;  // "Not enough entries :"
-constexpr int kLineText = 545;  // "Line"
+constexpr int kLineText = 545;              // "Line"
 
 bool Balanced(const std::vector<std::string>& lines, char open, char close) {
   long count = 0;

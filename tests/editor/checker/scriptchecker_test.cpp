@@ -49,20 +49,28 @@ TEST_F(ScriptCheckerTest, CheckScriptCases) {
       {"empty name", {"()"}, "Unknown Command :  (Line 1)"},
       {"a tab is part of the name", {"\twait(1)"}, "Unknown Command : \twait (Line 1)"},
       {"too few arguments", {"walkto(self;5)"}, "Not enough entries : walkto (self;5) (Line 1)"},
-      {"empty quotes count as missing", {"speech(self;\"\")"},
+      {"empty quotes count as missing",
+       {"speech(self;\"\")"},
        "Not enough entries : speech (self;\"\") (Line 1)"},
-      {"blanks count as missing", {"setbool(a;  )"}, "Not enough entries : setbool (a;  ) (Line 1)"},
-      {"block keyword needs its argument", {"on()", "{", "}"}, "Not enough entries : on () (Line 1)"},
+      {"blanks count as missing",
+       {"setbool(a;  )"},
+       "Not enough entries : setbool (a;  ) (Line 1)"},
+      {"block keyword needs its argument",
+       {"on()", "{", "}"},
+       "Not enough entries : on () (Line 1)"},
       {"extra arguments are allowed", {"wait(1;2;3)", "stopmusic(x)"}, ""},
-      {"statement over two lines ends on the second", {"walkto(self;", "5)"},
+      {"statement over two lines ends on the second",
+       {"walkto(self;", "5)"},
        "Not enough entries : walkto (self;5) (Line 2)"},
       {"lines join without separator", {"wal", "kto(self;5;9)"}, ""},
       {"braces are left out", {"on(click){walkto(self;5;9)}", "{ }wait(1)"}, ""},
       {"text after the last ) is not checked", {"wait(1)", "wlak"}, ""},
-      {") inside quotes ends the statement", {"speech(self;\"a) b\")"},
+      {") inside quotes ends the statement",
+       {"speech(self;\"a) b\")"},
        "Unknown Command : b\") (Line 1)"},
       {"comment over two lines hides a broken command", {"(* speech(", "walk) *) wait(1)"}, ""},
-      {"statement after a comment on its line is checked", {"(* x", "*) wlak(1)"},
+      {"statement after a comment on its line is checked",
+       {"(* x", "*) wlak(1)"},
        "Unknown Command : wlak (Line 2)"},
       {"comment end needs * before ) on the same line", {"(* x *", ") wlak(1)", "wait(1)"}, ""},
       {"(*) is a whole comment", {"(*) wlak(1)"}, "Unknown Command : wlak (Line 1)"},
@@ -83,11 +91,11 @@ TEST_F(ScriptCheckerTest, CheckScriptLineCases) {
     std::string message;
   } cases[] = {
       {"setobj(door;2)", ""},
-      {"hidealltext", ""},                                  // no parentheses, no arguments needed
-      {"wlak(1)", "Unknown Command : wlak"},                // no line number
+      {"hidealltext", ""},                    // no parentheses, no arguments needed
+      {"wlak(1)", "Unknown Command : wlak"},  // no line number
       {"speech(self)", "Not enough entries : speech (self)"},
       {"wait", "Not enough entries : wait ()"},
-      {"(* wait(1) *)", "Unknown Command : "},              // no comments in a frame script
+      {"(* wait(1) *)", "Unknown Command : "},  // no comments in a frame script
       {"IfNot_Obj(door;1)", ""},
   };
   for (const auto& c : cases) {
@@ -109,10 +117,10 @@ TEST(ScriptBrackets, CountsIgnoreOrderNestingAndComments) {
   } cases[] = {
       {{}, true, true, true},
       {{"on(click)", "{", "}"}, true, true, true},
-      {{"}", "{"}, true, true, true},                 // closing before opening still balances
+      {{"}", "{"}, true, true, true},  // closing before opening still balances
       {{"{{", "}"}, false, true, true},
-      {{"wait(1", "(* c *)"}, true, false, true},     // a comment's ( and ) count too
-      {{"speech(a;\"((\")"}, true, false, true},       // quoted text counts too
+      {{"wait(1", "(* c *)"}, true, false, true},  // a comment's ( and ) count too
+      {{"speech(a;\"((\")"}, true, false, true},   // quoted text counts too
       {{"[", "]]", "["}, true, true, true},
       {{"[x"}, true, true, false},
   };
@@ -154,7 +162,8 @@ TEST_F(ScriptCheckerTest, EveryEngineCommandIsKnown) {
       "settransparency simclick charsimclick itemsimclick group seteax textout textalign bindtext "
       "texthide hidealltext showalltext setstring particleview startparticles stopparticles "
       "setparticles stopavi stopvideo stopswf playswf playavi playvideo test textspeed textenabled "
-      "quit loadgame savegame enablemenu enablemouse showmouse linkchar unlinkchar movetext moveobj "
+      "quit loadgame savegame enablemenu enablemouse showmouse linkchar unlinkchar movetext "
+      "moveobj "
       "savestring loadstring savenum loadnum restart taskbar jiggle randomnum sqrt setnum "
       "switchchar exchange textscene textscenestyle timer activate deactivate gotolevel endscene "
       "minicut cutscene function stopfunction setpos scrollspeed givelink link stopzooming "
@@ -177,8 +186,8 @@ TEST_F(ScriptCheckerTest, CommandsWithoutTheirOwnCountTakeTheirRequiredArguments
     const char* name;
     int required;
   } cases[] = {
-      {"charsimclick", 1}, {"itemsimclick", 1}, {"coinsub", 1},  {"coinreturn", 0},
-      {"realcoinreturn", 0}, {"test", 0},     {"turnitoff", 0},
+      {"charsimclick", 1},   {"itemsimclick", 1}, {"coinsub", 1},   {"coinreturn", 0},
+      {"realcoinreturn", 0}, {"test", 0},         {"turnitoff", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
