@@ -100,7 +100,7 @@ struct Rroomchar {
   int stepX = 0;  // last walk step, -2..2
   int stepY = 0;
   bool hasWalkSound = false;
-  SoundHandle walkChannel = 0;
+  SoundHandle walkChannel;
   float walkFreq = 0.0F;
   std::string walkSound;
   int lastCellX = 0;  // last walk-map cell entered

@@ -187,6 +187,7 @@ struct RenderTargets {
   int WallMirrorTargets = -1;  // three
   int SceneParity = 0;     // the pair member shown this frame
   bool WorldPass = false;  // which pass the render handler draws
+  bool CanvasAntialias = true;  // the canvas's smoothing (pixelate turns it off)
   int SceneTexWidth = 0;
   int SceneTexHeight = 0;
   int SceneQuadWidth = 0;

@@ -9,14 +9,14 @@ namespace quenplay {
 // A stream of one of the channel groups with the sample rate it was opened with.
 struct SoundChannel {
   std::string name;  // empty for the effect channels, which keep no name
-  SoundHandle stream = 0;
+  SoundHandle stream;
   float rate = 0.0F;
 };
 
 // One of the two music players between which music cross-fades.
 struct MusicSlot {
-  SoundHandle stream = 0;  // streamed music
-  SoundHandle module = 0;  // tracker music
+  SoundHandle stream;  // streamed music
+  SoundHandle module;  // tracker music
   float streamFrequency = 0.0F;
   float moduleFrequency = 0.0F;
 };

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audiodevice.h"
+
 namespace quenplay {
 
 // A script or text list ("list" in the engine's records) and an integer list.
@@ -34,7 +36,7 @@ using IntList = std::vector<int>;
 
 // Handles of device objects held in the tables; 0 means none. The device layers give them out.
 using TextureHandle = std::uint32_t;
-using SoundHandle = std::uint32_t;
+using SoundHandle = platform::SoundHandle;
 
 struct IntPoint {
   int x = 0;

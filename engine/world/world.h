@@ -12,7 +12,7 @@
 // RoomCharCount, ItemCount, ObjectCount, CharacterCount, CutsceneCount, FontCount; ImageCount
 // and SoundCount are 10 above the number of images and sounds, and every search of Images,
 // Sounds and ImagePool runs over 1..ImageCount or 1..SoundCount) and otherwise to the table's
-// HighestSlot(). Loops must read through a const World (or stop at HighestSlot()), because a
+// HighestSlot(). Loops and lookups read through a const World (std::as_const), because a
 // write access creates the slot.
 //
 // Scalar globals are grouped: game (settings from the game data), view (room shown, fades,
@@ -64,6 +64,7 @@ struct World {
   SlotTable<Rimages, -1, kMediaEntries> ImagePool;
   SlotTable<BitmapFont, 1, kFontSlots> Fonts;
   int FontCount = 0;
+  int BuiltInFontLineHeight = 0;  // cell height of the built-in font minus 2
 
   // The interpreter's tables.
   SlotTable<RGamebool, 1, 1000> GameBools;

@@ -170,6 +170,9 @@ struct StepState {
   int DoubleClickTimer = 0;
   int SpeechSkipPause = 0;
   int TextExpandCursor = 1;  // next text slot to re-expand
+  // Logic steps per second of the frame timer: 50 normally, scaled by the speed factor and
+  // slow motion, 10000 while a cutscene is skipped.
+  double TimerSpeed = 50.0;
 };
 
 inline constexpr int kFunctionSlots = 100;
@@ -181,6 +184,13 @@ inline constexpr int kSourceLoop2 = 3;
 inline constexpr int kSourceEnterExit = 5;
 inline constexpr int kSourceFunctionBase = 5;
 
+// Matching braces of the single block line of Loop1Queue and Loop2Queue, so that skipping a
+// false block can jump to its end.
+struct LoopBraceCache {
+  FixedArray<BracePair, 1, 100> loop1;
+  FixedArray<BracePair, 1, 100> loop2;
+};
+
 // The script reader's and scheduler's state.
 struct ScriptState {
   ScriptState() { ReadColumn.Fill(1); }
@@ -190,8 +200,7 @@ struct ScriptState {
   int MainScript = -1;  // Cutscenes index of the main script; -1 none
   int MainScriptLine = 0;
   int MainScriptColumn = 1;
-  FixedArray<BracePair, 1, 100> Loop1Braces;  // brace caches of the loop queues
-  FixedArray<BracePair, 1, 100> Loop2Braces;
+  LoopBraceCache BraceCache;  // brace positions of the loop queues' block lines
 
   bool Discarding = false;  // the reader fetches a command that is being skipped
   bool Fetched = false;
