@@ -1,0 +1,27 @@
+#pragma once
+// The character picture cache of the logic step (CharacterCache): a placed character's frame
+// images are loaded as permanent images the first time it is in the current room, kept while
+// it may be shown again, and released one room change after it left (the loadroom command
+// marks the entries of characters seen outside the current room as releasable). Characters
+// whose definition is memory-resident are never released.
+#include <vector>
+
+#include "engine/logic/logicservices.h"
+
+namespace quenplay {
+
+struct World;
+
+class CharacterImageCache {
+ public:
+  // Runs only while a room is shown (FadeState not "leer").
+  void Update(World& world, MediaHost& media);
+
+ private:
+  int FindEntry(const World& world, int roomChar);
+  void Release(World& world, MediaHost& media, int entry);
+
+  std::vector<int> entryHint_;  // last cache entry found per placed character
+};
+
+}  // namespace quenplay
