@@ -57,6 +57,19 @@ class RecordingMedia final : public MediaHost {
   std::vector<int> freed;
 };
 
+// Steps one cell at a time straight toward the walk target (no obstacles).
+class StraightWalk final : public WalkService {
+ public:
+  IntPoint NextWalkStep(World& world, int roomChar, int cellX, int cellY) override {
+    const Rroomchar& c = std::as_const(world).RoomChars[roomChar];
+    const auto sign = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
+    return {sign(c.walkTargetX - cellX), sign(c.walkTargetY - cellY)};
+  }
+  int MirrorAnimIndex(const World&, int animation, int, int) override {
+    return animation == 1 ? 2 : animation == 2 ? 1 : animation;
+  }
+};
+
 inline std::unique_ptr<World> MakeWorld() {
   auto world = std::make_unique<World>();
   World& w = *world;
