@@ -47,25 +47,27 @@ void ReleaseImage(World& world, MediaHost& media, const std::string& name) {
 
 }  // namespace
 
-int CharacterImageCache::FindEntry(const World& world, int roomChar) {
-  const CharacterCache& cache = world.view.CharacterCache;
-  const std::string& name = world.RoomChars[roomChar].name;
+void CharacterImageCache::SyncIndex(const CharacterCache& cache) {
   const std::size_t count = EntryCount(cache);
+  if (indexed_.size() == count && std::equal(indexed_.begin(), indexed_.end(), cache.names.begin())) {
+    return;
+  }
+  indexed_.assign(cache.names.begin(), cache.names.begin() + static_cast<std::ptrdiff_t>(count));
+  index_.clear();
+  for (std::size_t i = 0; i < count; ++i) index_.emplace(indexed_[i], static_cast<int>(i));
+}
+
+int CharacterImageCache::FindEntry(int roomChar, const std::string& name) {
   if (entryHint_.size() <= static_cast<std::size_t>(roomChar)) {
     entryHint_.resize(static_cast<std::size_t>(roomChar) + 1, -1);
   }
   int& hint = entryHint_[static_cast<std::size_t>(roomChar)];
-  if (hint >= 0 && static_cast<std::size_t>(hint) < count &&
-      cache.names[static_cast<std::size_t>(hint)] == name) {
+  if (hint >= 0 && static_cast<std::size_t>(hint) < indexed_.size() &&
+      indexed_[static_cast<std::size_t>(hint)] == name) {
     return hint;
   }
-  hint = -1;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (cache.names[i] == name) {
-      hint = static_cast<int>(i);
-      break;
-    }
-  }
+  const auto found = index_.find(name);
+  hint = found == index_.end() ? -1 : found->second;
   return hint;
 }
 
@@ -76,6 +78,7 @@ void CharacterImageCache::Release(World& world, MediaHost& media, int entry) {
   cache.names.erase(cache.names.begin() + at);
   cache.states.erase(cache.states.begin() + at);
   cache.charNames.erase(cache.charNames.begin() + at);
+  SyncIndex(cache);
   if (std::find(cache.charNames.begin(), cache.charNames.end(), charName) !=
       cache.charNames.end()) {
     return;
@@ -94,11 +97,12 @@ void CharacterImageCache::Release(World& world, MediaHost& media, int entry) {
 void CharacterImageCache::Update(World& world, MediaHost& media) {
   if (world.view.FadeState == "leer") return;
   const World& read = world;
+  SyncIndex(read.view.CharacterCache);
   const std::string& currentRoom = read.Rooms[read.view.CurrentRoom].name;
   for (int v = 1; v <= read.RoomCharCount; ++v) {
     const Rroomchar& placed = read.RoomChars[v];
     if (placed.name.empty()) continue;
-    const int entry = FindEntry(read, v);
+    const int entry = FindEntry(v, placed.name);
     CharacterCache& cache = world.view.CharacterCache;
     if (!currentRoom.empty() && placed.room == currentRoom) {
       if (entry >= 0) {
@@ -115,6 +119,8 @@ void CharacterImageCache::Update(World& world, MediaHost& media) {
       cache.names.push_back(placed.name);
       cache.states.push_back(kInRoom);
       cache.charNames.push_back(placed.charName);
+      indexed_.push_back(placed.name);
+      index_.emplace(placed.name, static_cast<int>(count));
       entryHint_[static_cast<std::size_t>(v)] = static_cast<int>(count);
       continue;
     }

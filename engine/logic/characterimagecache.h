@@ -4,9 +4,12 @@
 // it may be shown again, and released one room change after it left (the loadroom command
 // marks the entries of characters seen outside the current room as releasable). Characters
 // whose definition is memory-resident are never released.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/logic/logicservices.h"
+#include "engine/world/characters.h"
 
 namespace quenplay {
 
@@ -18,10 +21,14 @@ class CharacterImageCache {
   void Update(World& world, MediaHost& media);
 
  private:
-  int FindEntry(const World& world, int roomChar);
+  // Keeps the name index in step with the cache's lists, whoever changed them.
+  void SyncIndex(const CharacterCache& cache);
+  int FindEntry(int roomChar, const std::string& name);
   void Release(World& world, MediaHost& media, int entry);
 
-  std::vector<int> entryHint_;  // last cache entry found per placed character
+  StringList indexed_;                         // the cache's names as last indexed
+  std::unordered_map<std::string, int> index_;  // name -> first entry
+  std::vector<int> entryHint_;                 // last cache entry found per placed character
 };
 
 }  // namespace quenplay

@@ -1,6 +1,9 @@
 #include "engine/logic/characterstage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -17,7 +20,7 @@ constexpr int kIdleSpread = 250;
 constexpr int kTurnSteps = 3;
 
 int CellOf(double position, double cellSize) {
-  return static_cast<int>(common::Trunc(position / cellSize)) + 1;
+  return static_cast<int>(std::trunc(position / cellSize)) + 1;
 }
 
 bool IsStandOrTalk(int animation) {
@@ -135,6 +138,18 @@ int* WaitCounter(World& world, int flag) {
 }
 
 void ReleaseWaits(World& world, Rroomchar& c) {
+  // Most characters carry no flag: test the whole (contiguous) flag array eight bytes at a
+  // time before looking at single flags.
+  constexpr int kFlags = kReleaseFunctionBase + kFunctionSlots;
+  static_assert(kFlags % 8 == 0);
+  const auto* flags = &c.waitRelease[1];
+  std::uint64_t any = 0;
+  for (int i = 0; i < kFlags; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, flags + i, sizeof word);
+    any |= word;
+  }
+  if (any == 0) return;
   for (int flag = 1; flag <= kReleaseFunctionBase + kFunctionSlots; ++flag) {
     if (c.waitRelease[flag] == 0) continue;
     int* counter = WaitCounter(world, flag);
@@ -155,9 +170,10 @@ void CountDownTalk(int& time, int& fade, int frames) {
 
 void CountDownSpeech(World& world) {
   const World& read = world;
-  for (int v = 1; v <= read.RoomCharCount; ++v) {
-    if (read.RoomChars[v].talkTime <= 0) continue;
+  const int used = std::min(read.RoomCharCount, read.RoomChars.HighestSlot());
+  for (int v = 1; v <= used; ++v) {
     Rroomchar& c = world.RoomChars[v];
+    if (c.talkTime <= 0) continue;
     CountDownTalk(c.talkTime, c.speechFade, read.Fonts[c.speechFont].fadeFrames);
   }
   SpeechState& speech = world.speech;
@@ -173,16 +189,15 @@ void CharacterStage::Hint(int v) {
   }
 }
 
-int CharacterStage::RoomOf(const World& world, int v) {
-  const std::string& room = world.RoomChars[v].room;
+int CharacterStage::RoomOf(const World& world, int v, const std::string& room) {
   int& hint = roomHint_[static_cast<std::size_t>(v)];
   if (hint > 0 && world.Rooms[hint].name == room && !room.empty()) return hint;
   hint = room.empty() ? -1 : FindRoomIndex(world, room);
   return hint;
 }
 
-const Rroomobj* CharacterStage::LinkedObject(const World& world, int v) {
-  const std::string& name = world.RoomChars[v].linkedObject;
+const Rroomobj* CharacterStage::LinkedObject(const World& world, int v,
+                                             const std::string& name) {
   if (name.empty()) return nullptr;
   IntPoint& hint = linkHint_[static_cast<std::size_t>(v)];
   if (world.Rooms.Created(hint.x) && world.Rooms[hint.x].objects.Created(hint.y) &&
@@ -205,10 +220,12 @@ void CharacterStage::Run(World& world, StepServices& services) {
   cache_.Update(world, services.media);
   CountDownSpeech(world);
   const World& read = world;
-  for (int v = 1; v <= read.RoomCharCount; ++v) {
-    if (read.RoomChars[v].name.empty()) continue;
+  const int used = std::min(read.RoomCharCount, read.RoomChars.HighestSlot());
+  for (int v = 1; v <= used; ++v) {
+    Rroomchar& c = world.RoomChars[v];
+    if (c.name.empty()) continue;
     Hint(v);
-    UpdateCharacter(world, services, v);
+    UpdateCharacter(world, services, v, c);
   }
   AdvanceCharacterFrames(world, services);
   AdvanceItemFrames(world, services.script);
@@ -216,11 +233,11 @@ void CharacterStage::Run(World& world, StepServices& services) {
   AdvanceRoomObjectFrames(world, services.script);
 }
 
-void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v) {
+void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v,
+                                     Rroomchar& c) {
   const World& read = world;
-  Rroomchar& c = world.RoomChars[v];
   const Rcharacter& definition = read.Characters[c.charIndex];
-  const int roomIndex = RoomOf(read, v);
+  const int roomIndex = RoomOf(read, v, c.room);
   const Rroom& room = read.Rooms[roomIndex];
   const bool fine = room.doubleWalkmap;
   const double cs = fine ? read.game.FineCellSize : read.game.CellSize;
@@ -228,7 +245,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
   const bool hasCells = cs > 0.0;
 
   if (c.linked) {
-    if (const Rroomobj* object = LinkedObject(read, v)) {
+    if (const Rroomobj* object = LinkedObject(read, v, c.linkedObject)) {
       IntPoint& last = c.waypoints[0];
       const auto ox = static_cast<int>(common::Round(object->x));
       const auto oy = static_cast<int>(common::Round(object->y));
@@ -246,7 +263,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
   if (c.zoom < c.zoomTarget) ++c.zoom;
   else if (c.zoom > c.zoomTarget) --c.zoom;
 
-  if (hasCells) {
+  if (hasCells && (c.subX != 0.0F || c.subY != 0.0F)) {
     // A walk speed below 1 frame per cell would divide by zero: it glides a cell a step.
     const int walkSpeed = definition.walkSpeed < 1 ? 1 : definition.walkSpeed;
     double s = cs / (walkSpeed / c.depthScale);
@@ -349,17 +366,20 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     bored = true;
     services.script.ExecuteScriptCommand(world, command);
   }
-  Rroomchar& after = world.RoomChars[v];  // the command may have changed the record
+  // A command may have changed the tables: then the record is looked up again.
+  Rroomchar& after = bored ? world.RoomChars[v] : c;
   if (bored || after.animation > 3) {
     after.idleCount = kIdleSteps + services.random.Next(kIdleSpread);
   }
 
+  bool arrived = false;
   if (after.turnDelay == 0 && IsStandOrTalk(after.animation) && !after.arriveCommand.empty()) {
     const std::string command = std::move(after.arriveCommand);
     after.arriveCommand.clear();
+    arrived = true;
     services.script.ExecuteScriptCommand(world, command);
   }
-  Rroomchar& last = world.RoomChars[v];
+  Rroomchar& last = arrived ? world.RoomChars[v] : after;
   if (last.turnDelay == 0 && IsStandOrTalk(last.animation) &&
       last.pendingDirection != kNoPendingDirection) {
     TurnToPending(last);

@@ -3,6 +3,7 @@
 // and for every placed character the linked follow, zoom, glide, facing, cell scripts, walk
 // steps, animation choice, walk sound, idle animations, arrival, turns and wait release; then
 // the frame counters of characters, items, particles and room objects (framecounters.h).
+#include <string>
 #include <vector>
 
 #include "engine/logic/characterimagecache.h"
@@ -20,11 +21,11 @@ class CharacterStage {
   void Run(World& world, StepServices& services);
 
  private:
-  void UpdateCharacter(World& world, StepServices& services, int v);
-  // Rooms index of the placed character's room, or -1.
-  int RoomOf(const World& world, int v);
-  // The room object a linked character follows (first of that name over all rooms), or null.
-  const Rroomobj* LinkedObject(const World& world, int v);
+  void UpdateCharacter(World& world, StepServices& services, int v, Rroomchar& c);
+  // Rooms index of placed character v's room, or -1.
+  int RoomOf(const World& world, int v, const std::string& room);
+  // The room object placed character v follows (first of that name over all rooms), or null.
+  const Rroomobj* LinkedObject(const World& world, int v, const std::string& name);
   void Hint(int v);
 
   CharacterImageCache cache_;

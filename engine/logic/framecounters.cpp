@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/text/numbers.h"
 #include "engine/world/world.h"
@@ -58,6 +59,13 @@ int PopQueue(Queue& queue, int empty) {
   return first;
 }
 
+// Slots 1..count that exist: a loop over them may use the writing access without creating
+// slots.
+template <typename Table>
+int UsedSlots(const Table& table, int count) {
+  return std::min(count, table.HighestSlot());
+}
+
 const std::string& CurrentRoomName(const World& world) {
   return world.Rooms[world.view.CurrentRoom].name;
 }
@@ -80,9 +88,10 @@ const StringList& ShownInventory(const World& world) {
 
 void AdvanceCharacterFrames(World& world, StepServices& services) {
   const World& read = world;
-  for (int v = 1; v <= read.RoomCharCount; ++v) {
-    if (read.RoomChars[v].name.empty()) continue;
+  const int used = UsedSlots(read.RoomChars, read.RoomCharCount);
+  for (int v = 1; v <= used; ++v) {
     Rroomchar& c = world.RoomChars[v];
+    if (c.name.empty()) continue;
     const Rcharacter& definition = read.Characters[c.charIndex];
     const double factor = read.view.RunningFactor;
     const int start = c.animation;
@@ -113,16 +122,21 @@ void AdvanceCharacterFrames(World& world, StepServices& services) {
       }
     }
     const std::string& currentRoom = CurrentRoomName(read);
+    bool ran = false;
     if (c.frameChanged && !currentRoom.empty() && c.room == currentRoom) {
       c.frameChanged = false;
       if (IsAnimation(c.animation)) {
-        const std::string script = definition.frames[c.animation][c.frame[c.animation]].script;
-        if (!script.empty()) services.script.ExecuteScriptCommand(world, script);
+        const std::string& script =
+            definition.frames[c.animation][c.frame[c.animation]].script;
+        if (!script.empty()) {
+          services.script.ExecuteScriptCommand(world, std::string(script));
+          ran = true;
+        }
       }
     }
-    // The command may have changed the tables: look the records up again.
-    Rroomchar& shown = world.RoomChars[v];
-    const Rcharacter& shownDefinition = read.Characters[shown.charIndex];
+    // A command may have changed the tables: then the records are looked up again.
+    Rroomchar& shown = ran ? world.RoomChars[v] : c;
+    const Rcharacter& shownDefinition = ran ? read.Characters[shown.charIndex] : definition;
     const int mirror = services.walk.MirrorAnimIndex(read, start, shown.charIndex, shown.talkTime);
     if (mirror != shown.animation && IsAnimation(mirror)) {
       const int delay = shownDefinition.speed[mirror];
@@ -135,9 +149,10 @@ void AdvanceCharacterFrames(World& world, StepServices& services) {
 
 void AdvanceItemFrames(World& world, ScriptHost& script) {
   const World& read = world;
-  for (int i = 1; i <= read.ItemCount; ++i) {
-    if (read.Items[i].name.empty()) continue;
+  const int used = UsedSlots(read.Items, read.ItemCount);
+  for (int i = 1; i <= used; ++i) {
     RItem& item = world.Items[i];
+    if (item.name.empty()) continue;
     const int state = item.state;
     if (state >= 1 && state <= kItemStates) {
       switch (Advance(item.delayCount[state], item.frame[state], item.speed[state],
@@ -162,7 +177,7 @@ void AdvanceItemFrames(World& world, ScriptHost& script) {
     }
     if (!item.frameChanged) continue;
     const int shown = item.state;
-    const std::string text = read.Items[i].frames[shown][read.Items[i].frame[shown]].script;
+    const std::string& text = std::as_const(item).frames[shown][item.frame[shown]].script;
     if (text.empty()) {
       item.frameChanged = false;
       continue;
@@ -170,15 +185,16 @@ void AdvanceItemFrames(World& world, ScriptHost& script) {
     const StringList& inventory = ShownInventory(read);
     if (std::find(inventory.begin(), inventory.end(), item.name) == inventory.end()) continue;
     item.frameChanged = false;
-    script.ExecuteScriptCommand(world, text);
+    script.ExecuteScriptCommand(world, std::string(text));
   }
 }
 
 void AdvanceParticleFrames(World& world) {
   const World& read = world;
-  for (int p = 1; p <= read.Particles.HighestSlot(); ++p) {
-    if (!read.Particles[p].active) continue;
+  const int used = read.Particles.HighestSlot();
+  for (int p = 1; p <= used; ++p) {
     Particle& particle = world.Particles[p];
+    if (!particle.active) continue;
     const int state = particle.state;
     if (state < 1 || state > kObjectStates) continue;
     const Robj& object = read.Objects[particle.object];
@@ -210,10 +226,10 @@ void AdvanceRoomObjectFrames(World& world, ScriptHost& script) {
     if (!read.Rooms.Created(r) || read.Rooms[r].name.empty()) continue;
     if (std::find(done, done + doneCount, r) != done + doneCount) continue;
     done[doneCount++] = r;
-    for (int o = 1; o <= read.Rooms[r].objects.HighestSlot(); ++o) {
-      const Rroomobj& current = read.Rooms[r].objects[o];
-      if (current.name.empty() || current.state <= 0) continue;
-      Rroomobj& object = world.Rooms[r].objects[o];
+    Rroom* room = &world.Rooms[r];
+    for (int o = 1; o <= room->objects.HighestSlot(); ++o) {
+      Rroomobj& object = room->objects[o];
+      if (object.name.empty() || object.state <= 0) continue;
       const Robj& definition = read.Objects[object.objIndex];
       const int state = object.state;
       if (state > kObjectStates) continue;
@@ -239,9 +255,13 @@ void AdvanceRoomObjectFrames(World& world, ScriptHost& script) {
       if (!object.frameChanged || !shown.scripts) continue;
       object.frameChanged = false;
       if (object.state <= 0) continue;
-      const std::string text =
+      const std::string& text =
           definition.frames[object.state][object.frame[object.state]].script;
-      if (!text.empty()) script.ExecuteScriptCommand(world, text);
+      if (text.empty()) continue;
+      script.ExecuteScriptCommand(world, std::string(text));
+      // The command may have changed the tables.
+      if (!read.Rooms.Created(r)) break;
+      room = &world.Rooms[r];
     }
   }
 }

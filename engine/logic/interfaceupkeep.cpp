@@ -90,13 +90,13 @@ void FadeTextSlots(World& world) {
   const World& read = world;
   const int highest = read.TextLines.HighestSlot();
   for (int i = 1; i <= highest; ++i) {
-    if (!read.TextLines[i].active) continue;
-    RTextline& text = world.TextLines[i];
+    RTextline& text = world.TextLines[i];  // slots up to the highest exist already
+    if (!text.active) continue;
     const int frames = read.Fonts[text.font].fadeFrames;
     if (!text.hiding) {
       if (frames > 0) {
         if (text.fadeCount < frames) ++text.fadeCount;
-        text.alpha = FadeAlpha(frames, text.fadeCount);
+        text.alpha = text.fadeCount == frames ? 255 : FadeAlpha(frames, text.fadeCount);
       } else {
         text.alpha = 255;
       }
