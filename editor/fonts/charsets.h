@@ -16,8 +16,8 @@ inline constexpr int kCharsetCount = 13;
 int CharsetCodePage(int charset);
 
 // The Unicode character that byte `code` stands for in the character set; 0 when the code page
-// leaves the byte undefined (nothing is drawn for it) and for the control bytes (below 32, 127). The
-// symbol set passes bytes through unchanged: symbol fonts carry their glyphs under those codes.
+// leaves the byte undefined (nothing is drawn for it) and for the control bytes (below 32, 127).
+// The symbol set passes bytes through unchanged: symbol fonts carry their glyphs under those codes.
 char32_t CharsetCodePoint(int charset, unsigned char code);
 
 }  // namespace quendrel

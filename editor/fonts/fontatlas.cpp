@@ -14,9 +14,12 @@ namespace {
 int FillGrey(int fill, int cellHeight, int k) {
   const double step = 150.0 / cellHeight * k;
   switch (fill) {
-    case 1: return std::min<int64_t>(255, 270 - common::Round(step));  // bright at the top
-    case 2: return std::min<int64_t>(255, 120 + common::Round(step));  // bright at the bottom
-    default: return k % 2 == 1 ? 0xBB : 0xFF;                          // scan lines
+    case 1:
+      return std::min<int64_t>(255, 270 - common::Round(step));  // bright at the top
+    case 2:
+      return std::min<int64_t>(255, 120 + common::Round(step));  // bright at the bottom
+    default:
+      return k % 2 == 1 ? 0xBB : 0xFF;  // scan lines
   }
 }
 
@@ -58,7 +61,8 @@ CellPlace CharCell(const FontAtlas& atlas, int ch) {
   const int perPage = atlas.cols * atlas.rows;
   const int i = ch - kFontFirstChar;
   const int inPage = i % perPage;
-  return {i / perPage + 1, inPage % atlas.cols * atlas.cellWidth, inPage / atlas.cols * atlas.cellHeight};
+  return {i / perPage + 1, inPage % atlas.cols * atlas.cellWidth,
+          inPage / atlas.cols * atlas.cellHeight};
 }
 
 bool RenderFontPages(const RFont& font, FontAtlas& atlas, std::string* error) {

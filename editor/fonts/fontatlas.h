@@ -31,7 +31,7 @@ struct FontAtlas {
   std::array<int, kFontCharCount> widths{};
   std::vector<FontPage> colour;  // pages 1..pages at indices 0..pages-1
   std::vector<FontPage> alpha;
-  std::string family;            // the face that was drawn (a substitute for a missing face)
+  std::string family;  // the face that was drawn (a substitute for a missing face)
 
   uint8_t ColourAt(int page, int x, int y) const { return colour[page - 1][y * kFontPageSize + x]; }
   uint8_t AlphaAt(int page, int x, int y) const { return alpha[page - 1][y * kFontPageSize + x]; }

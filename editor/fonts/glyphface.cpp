@@ -149,7 +149,8 @@ GlyphCoverage GlyphFace::Render(char32_t ch) {
     for (int x = 0; x < glyph.width; ++x) {
       uint8_t v = 0;
       if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-        v = static_cast<uint8_t>(row[x] * 255 / (bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255));
+        v = static_cast<uint8_t>(row[x] * 255 /
+                                 (bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255));
       } else if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
         v = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
       }

@@ -17,7 +17,8 @@ class ScratchFolder {
 public:
   ScratchFolder() {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quendrel-fonts-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "quendrel-fonts-XXXXXX").string();
     if (!ec && mkdtemp(pattern.data())) path_ = pattern;
   }
   ~ScratchFolder() {
@@ -52,7 +53,8 @@ bool WriteFontArchive(const FontAtlas& atlas, int n, const std::filesystem::path
         return false;
     }
   }
-  return archive.AddMemory(FontDataName(n), FontDataText(atlas), {}, error) && archive.Commit(error);
+  return archive.AddMemory(FontDataName(n), FontDataText(atlas), {}, error) &&
+         archive.Commit(error);
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ bool RenderFontAtlas(const FontTable& fonts, const std::filesystem::path& dataFo
     FontAtlas atlas;
     if (!RenderFontPages(fonts[n], atlas, error)) return false;
     const std::filesystem::path file = scratch.path() / FontArchiveName(n);
-    if (!WriteFontArchive(atlas, n, file, error) || !fontsDat.AddFile(file, {}, error)) return false;
+    if (!WriteFontArchive(atlas, n, file, error) || !fontsDat.AddFile(file, {}, error))
+      return false;
   }
   return fontsDat.Commit(error);
 }

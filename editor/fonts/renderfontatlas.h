@@ -18,8 +18,8 @@
 
 namespace quendrel {
 
-std::string FontArchiveName(int font);                  // "font.00" + n
-std::string FontDataName(int font);                     // "fontdata.00" + n
+std::string FontArchiveName(int font);                     // "font.00" + n
+std::string FontDataName(int font);                        // "fontdata.00" + n
 std::string FontPageName(int font, int page, bool alpha);  // "font" + n + ".bm"/".al" + p
 
 // Shows a progress text (the builder's status panel).

@@ -39,7 +39,8 @@ enum class Block { None, Item, FramedEntity };
 }  // namespace
 
 bool IsScriptBlockHeader(std::string_view line) {
-  for (std::string_view h : {"//Cutscene ", "//Item ", "//Character ", "//Room ", "//Object ", "//Walkmap "})
+  for (std::string_view h :
+       {"//Cutscene ", "//Item ", "//Character ", "//Room ", "//Object ", "//Walkmap "})
     if (StartsWith(line, h)) return true;
   return false;
 }

@@ -104,7 +104,8 @@ ListIndex IndexList(const Lines& list) {
 
 class Tagger {
 public:
-  Tagger(std::vector<std::string>& lines, char sep, const RLang& origin) : lines_(lines), sep_(sep) {
+  Tagger(std::vector<std::string>& lines, char sep, const RLang& origin)
+      : lines_(lines), sep_(sep) {
     for (const Kind& kind : kKinds) {
       texts_[&kind - kKinds.data()] = IndexList(origin.*kind.list);
       if (kind.voiceList) voices_[&kind - kKinds.data()] = IndexList(origin.*kind.voiceList);
@@ -117,7 +118,8 @@ public:
       // The span grows by the ids put into it; the scan goes on to its end.
       for (size_t col = script[s].begin; col < script[s].end; ++col) {
         const ScriptSpan& span = script[s];
-        const std::string_view text = std::string_view(lines_[span.line]).substr(span.begin, span.end - span.begin);
+        const std::string_view text =
+            std::string_view(lines_[span.line]).substr(span.begin, span.end - span.begin);
         if (const Kind* kind = CommandAt(text, col - span.begin)) TagCommand(*kind, s, col);
       }
     }
@@ -149,35 +151,34 @@ private:
     const size_t open = collected.find('(');
     const size_t close = collected.find(')', open + 1);
     const size_t argStart = open + 1;
-    const std::string_view args =
-        std::string_view(collected).substr(argStart, (close == std::string::npos ? collected.size() : close) - argStart);
+    const size_t argEnd = close == std::string::npos ? collected.size() : close;
+    const std::string_view args = std::string_view(collected).substr(argStart, argEnd - argStart);
 
     const size_t k = static_cast<size_t>(&kind - kKinds.data());
-    if (kind.keyword == "row" && ArgumentValue(Raw(args, 1)).size() != 1) return;
+    auto argument = [&](int n, RawArgument& raw) {
+      raw = CutArgument(args, n, sep_);
+      return ArgumentValue(args.substr(raw.begin, raw.end - raw.begin));
+    };
+    RawArgument raw;
+    if (kind.keyword == "row" && argument(1, raw).size() != 1) return;
 
     // Where each id goes: the first character of the argument's raw text (before any blank).
     std::vector<std::pair<Place, int>> inserts;
-    const RawArgument text = CutArgument(args, kind.textArgument, sep_);
-    const std::string value = ArgumentValue(args.substr(text.begin, text.end - text.begin));
-    if (!value.empty() && value != " ") {
-      if (auto it = texts_[k].find(value); it != texts_[k].end())
-        inserts.push_back({places[argStart + text.begin], it->second});
+    const std::string text = argument(kind.textArgument, raw);
+    if (!text.empty() && text != " ") {
+      if (auto it = texts_[k].find(text); it != texts_[k].end())
+        inserts.push_back({places[argStart + raw.begin], it->second});
     }
     if (kind.voiceArgument > 0) {
-      const RawArgument voice = CutArgument(args, kind.voiceArgument, sep_);
-      const std::string file = common::LowerCase(ArgumentValue(args.substr(voice.begin, voice.end - voice.begin)));
+      const std::string file = common::LowerCase(argument(kind.voiceArgument, raw));
       if (!file.empty() && file != " " && file != "dontwait") {
         if (auto it = voices_[k].find(file); it != voices_[k].end())
-          inserts.push_back({places[argStart + voice.begin], it->second});
+          inserts.push_back({places[argStart + raw.begin], it->second});
       }
     }
     // The later place first, so the earlier one stays where it was found.
-    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) Insert(it->first, TextId(it->second));
-  }
-
-  std::string_view Raw(std::string_view args, int n) const {
-    const RawArgument a = CutArgument(args, n, sep_);
-    return args.substr(a.begin, a.end - a.begin);
+    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
+      Insert(it->first, TextId(it->second));
   }
 
   void Insert(const Place& place, const std::string& id) {
@@ -202,7 +203,8 @@ std::string TextId(int index) {
 }
 
 std::string GetArgumentSep(std::string_view text, int n, int mode) {
-  const RawArgument a = CutArgument(text, n, mode == 2 ? kEntityFileSeparator : kScriptFileSeparator);
+  const RawArgument a =
+      CutArgument(text, n, mode == 2 ? kEntityFileSeparator : kScriptFileSeparator);
   return ArgumentValue(text.substr(a.begin, a.end - a.begin));
 }
 

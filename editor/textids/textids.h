@@ -39,7 +39,7 @@ std::string TextId(int index);
 std::string GetArgumentSep(std::string_view text, int n, int mode);
 
 // The file kinds whose script text is tagged, by their separator.
-inline constexpr char kScriptFileSeparator = ';';    // game.003
+inline constexpr char kScriptFileSeparator = ';';     // game.003
 inline constexpr char kEntityFileSeparator = '\xAF';  // game.002 (frame scripts)
 
 // Tags the script text of a game file's lines; `separator` names the file kind. False with the

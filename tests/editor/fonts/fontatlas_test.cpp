@@ -47,7 +47,8 @@ TEST(FontAtlas, MetricsOfAPlainFont) {
   const FontAtlas atlas = Render(DejaVu(12));  // 16 pixels to the em
   EXPECT_EQ(atlas.family, "DejaVu Sans");
   // Advance widths in pixels; an undefined byte of the code page has none.
-  const std::pair<int, int> widths[] = {{' ', 5}, {'i', 4}, {'A', 11}, {'M', 14}, {'W', 16}, {0xC4, 11}, {0x81, 0}};
+  const std::pair<int, int> widths[] = {{' ', 5},  {'i', 4},   {'A', 11}, {'M', 14},
+                                        {'W', 16}, {0xC4, 11}, {0x81, 0}};
   for (auto [ch, width] : widths) EXPECT_EQ(atlas.widths[ch - 32], width) << ch;
   const int maxWidth = *std::max_element(atlas.widths.begin(), atlas.widths.end());
   EXPECT_EQ(atlas.cellWidth, maxWidth + 2);
@@ -102,7 +103,8 @@ TEST(FontAtlas, OutlineAndShadowWidenCellsAndAddAlphaOnly) {
     const CellPlace at = CharCell(atlas, 'A'), pt = CharCell(plain, 'A');
     for (int y = 0; y < plain.cellHeight; ++y)
       for (int x = 0; x < plain.cellWidth; ++x)
-        ASSERT_EQ(atlas.ColourAt(at.page, at.x + x, at.y + y), plain.ColourAt(pt.page, pt.x + x, pt.y + y));
+        ASSERT_EQ(atlas.ColourAt(at.page, at.x + x, at.y + y),
+                  plain.ColourAt(pt.page, pt.x + x, pt.y + y));
     const Box colour = Ink(atlas, atlas.colour[at.page - 1], at);
     const Box alpha = Ink(atlas, atlas.alpha[at.page - 1], at);
     EXPECT_GT(alpha.count, colour.count);
@@ -133,8 +135,10 @@ TEST(FontAtlas, FillStylesShadeTheColourPageByRow) {
     std::function<int(int)> grey;  // of glyph row k = 1..cellHeight
   };
   const Case cases[] = {
-      {1, [h](int k) { return std::min(255, 270 - static_cast<int>(std::nearbyint(150.0 / h * k))); }},
-      {2, [h](int k) { return std::min(255, 120 + static_cast<int>(std::nearbyint(150.0 / h * k))); }},
+      {1,
+       [h](int k) { return std::min(255, 270 - static_cast<int>(std::nearbyint(150.0 / h * k))); }},
+      {2,
+       [h](int k) { return std::min(255, 120 + static_cast<int>(std::nearbyint(150.0 / h * k))); }},
       {3, [](int k) { return k % 2 == 1 ? 187 : 255; }},
   };
   for (const Case& c : cases) {
@@ -164,8 +168,11 @@ TEST(FontAtlas, CellsFillPagesRowByRow) {
   atlas.cellHeight = 18;
   atlas.cols = 8;
   atlas.rows = 14;  // 112 cells a page: characters 32..143, 144..255, and an empty third page
-  const std::pair<int, CellPlace> cases[] = {
-      {32, {1, 0, 0}}, {40, {1, 0, 18}}, {143, {1, 224, 234}}, {144, {2, 0, 0}}, {255, {2, 224, 234}}};
+  const std::pair<int, CellPlace> cases[] = {{32, {1, 0, 0}},
+                                             {40, {1, 0, 18}},
+                                             {143, {1, 224, 234}},
+                                             {144, {2, 0, 0}},
+                                             {255, {2, 224, 234}}};
   for (auto [ch, want] : cases) {
     const CellPlace got = CharCell(atlas, ch);
     EXPECT_EQ(got.page, want.page) << ch;
@@ -210,11 +217,11 @@ TEST(Charsets, BytesToCharacters) {
     char32_t cp;
   };
   const Case cases[] = {
-      {0, 'A', U'A'},     {0, 0x80, 0x20AC},  {0, 0x81, 0},       {0, 0x7F, 0},
-      {0, 0x1F, 0},       {1, 0x8A, 0x0160},  {2, 0xC0, 0x0410},  {3, 0xC1, 0x0391},
-      {4, 0xD0, 0x011E},  {5, 0xC7, 0x0627},  {6, 0xE0, 0x05D0},  {7, 0xC3, 0x0102},
-      {8, 0xA1, 0x0E01},  {9, 0xC0, 0x0104},  {10, 0xB1, 0xFF71}, {10, 0x82, 0},
-      {11, 0xB0, 0x2591}, {12, 0xB0, 0xB0},   {99, 0x80, 0x20AC},
+      {0, 'A', U'A'},     {0, 0x80, 0x20AC}, {0, 0x81, 0},       {0, 0x7F, 0},
+      {0, 0x1F, 0},       {1, 0x8A, 0x0160}, {2, 0xC0, 0x0410},  {3, 0xC1, 0x0391},
+      {4, 0xD0, 0x011E},  {5, 0xC7, 0x0627}, {6, 0xE0, 0x05D0},  {7, 0xC3, 0x0102},
+      {8, 0xA1, 0x0E01},  {9, 0xC0, 0x0104}, {10, 0xB1, 0xFF71}, {10, 0x82, 0},
+      {11, 0xB0, 0x2591}, {12, 0xB0, 0xB0},  {99, 0x80, 0x20AC},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CharsetCodePoint(c.charset, c.byte), c.cp) << c.charset << " " << int(c.byte);

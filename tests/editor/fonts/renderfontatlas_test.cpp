@@ -51,7 +51,9 @@ TEST(RenderFontAtlas, PacksEveryUsedFontIntoFontsDat) {
 
   std::vector<std::string> status;
   std::string error;
-  ASSERT_TRUE(RenderFontAtlas(fonts, data, &error, [&](const std::string& s) { status.push_back(s); })) << error;
+  ASSERT_TRUE(RenderFontAtlas(fonts, data, &error, [&](const std::string& s) {
+    status.push_back(s);
+  })) << error;
   EXPECT_EQ(status, (std::vector<std::string>{"Rendering Fonts... (1)", "Rendering Fonts... (2)"}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1) << "only fonts.dat";
 

@@ -48,7 +48,8 @@ TEST(TagTextIds, CommandsInScriptLines) {
       {"setobj(speechbubble;1)", "setobj(speechbubble;1)"},
       {"showinfo(Door; true)", "showinfo(|#00000#|Door; true)"},
       {"textout(1; Score; 10; 10)", "textout(1;|#00001#| Score; 10; 10)"},
-      {"textout(1; Score) setstring(v;Name)", "textout(1;|#00001#| Score) setstring(v;|#00002#|Name)"},
+      {"textout(1; Score) setstring(v;Name)",
+       "textout(1;|#00001#| Score) setstring(v;|#00002#|Name)"},
       {"row(1; Hi; true)", "row(1;|#00001#| Hi; true)"},
       {"  row(1;x)", "  row(1;|#00000#|x)"},
       {"arrow(1;x)", "arrow(1;x)"},
@@ -90,16 +91,21 @@ TEST(TagTextIds, OnlyFrameScriptsOfTheEntityFileChange) {
   const RLang origin = Origin();
   const std::string sep(1, kEntityFileSeparator);
   std::vector<std::string> lines = {
-      "3.2 Quendrel", "",
+      "3.2 Quendrel",
+      "",
       "speech(hero" + sep + " Hello)",  // cursor section: no scripts
       "//Item speechbubble",
       "bubble;speech(hero" + sep + " Hello" + sep + " hello.wav)",
       "20",
       "//Object speechbubble",
-      "40", "30", "0",
-      "img1", "img2",
+      "40",
+      "30",
+      "0",
+      "img1",
+      "img2",
       "0;0;40;30;showinfo(Door)",
-      "img1", "img2",
+      "img1",
+      "img2",
       "-5;1;2;3;textout(1" + sep + " Score",  // no ")": the script ends with its field
       "Score)",
       "//Character hero",
@@ -141,7 +147,8 @@ TEST(TagTextIds, RewritesTheFileInPlace) {
   ASSERT_TRUE(testsupport::WriteFileBytes(file, "3.2\r\n\r\n//Cutscene a\r\nshowinfo(Door)\r\n"));
   std::string error;
   ASSERT_TRUE(TagTextIds(file, kScriptFileSeparator, Origin(), &error)) << error;
-  EXPECT_EQ(testsupport::ReadFileBytes(file), "3.2\r\n\r\n//Cutscene a\r\nshowinfo(|#00000#|Door)\r\n");
+  EXPECT_EQ(testsupport::ReadFileBytes(file),
+            "3.2\r\n\r\n//Cutscene a\r\nshowinfo(|#00000#|Door)\r\n");
   EXPECT_FALSE(TagTextIds(dir / "missing.003", kScriptFileSeparator, Origin(), &error));
   EXPECT_FALSE(error.empty());
 }
