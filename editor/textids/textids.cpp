@@ -102,13 +102,27 @@ ListIndex IndexList(const Lines& list) {
   return index;
 }
 
+// Key of a row by its text and its voice file.
+std::string RowKey(std::string_view text, std::string_view voice) {
+  std::string key(text);
+  key += '\0';
+  key += voice;
+  return key;
+}
+
 class Tagger {
 public:
   Tagger(std::vector<std::string>& lines, char sep, const RLang& origin)
       : lines_(lines), sep_(sep) {
     for (const Kind& kind : kKinds) {
-      texts_[&kind - kKinds.data()] = IndexList(origin.*kind.list);
-      if (kind.voiceList) voices_[&kind - kKinds.data()] = IndexList(origin.*kind.voiceList);
+      const size_t k = static_cast<size_t>(&kind - kKinds.data());
+      texts_[k] = IndexList(origin.*kind.list);
+      if (!kind.voiceList) continue;
+      const Lines& texts = origin.*kind.list;
+      const Lines& voices = origin.*kind.voiceList;
+      voices_[k] = IndexList(voices);
+      for (size_t i = 0; i < texts.size() && i < voices.size(); ++i)
+        rows_[k].try_emplace(RowKey(texts[i], voices[i]), static_cast<int>(i));
     }
   }
 
@@ -162,23 +176,32 @@ private:
     RawArgument raw;
     if (kind.keyword == "row" && argument(1, raw).size() != 1) return;
 
-    // Where each id goes: the first character of the argument's raw text (before any blank).
-    std::vector<std::pair<Place, int>> inserts;
+    // Each id goes in front of the first character of its argument's raw text (before any
+    // blank).
     const std::string text = argument(kind.textArgument, raw);
-    if (!text.empty() && text != " ") {
-      if (auto it = texts_[k].find(text); it != texts_[k].end())
-        inserts.push_back({places[argStart + raw.begin], it->second});
+    const size_t textAt = raw.begin;
+    const bool hasText = !text.empty() && text != " ";
+    int textId = -1;
+    if (hasText) {
+      if (auto it = texts_[k].find(text); it != texts_[k].end()) textId = it->second;
     }
+    int voiceId = -1;
     if (kind.voiceArgument > 0) {
       const std::string file = common::LowerCase(argument(kind.voiceArgument, raw));
-      if (!file.empty() && file != " " && file != "dontwait") {
-        if (auto it = voices_[k].find(file); it != voices_[k].end())
-          inserts.push_back({places[argStart + raw.begin], it->second});
+      const bool hasVoice = !file.empty() && file != " " && file != "dontwait";
+      // The row that holds this text with this voice file gives both ids, so that text and
+      // voice of one translation belong together; else each is looked up on its own.
+      auto row = hasText ? rows_[k].find(RowKey(text, hasVoice ? file : " ")) : rows_[k].end();
+      if (row != rows_[k].end()) {
+        textId = row->second;
+        if (hasVoice) voiceId = row->second;
+      } else if (hasVoice) {
+        if (auto it = voices_[k].find(file); it != voices_[k].end()) voiceId = it->second;
       }
     }
-    // The later place first, so the earlier one stays where it was found.
-    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
-      Insert(it->first, TextId(it->second));
+    // The voice lies after the text: put it in first, so the text's place stays valid.
+    if (voiceId >= 0) Insert(places[argStart + raw.begin], TextId(voiceId));
+    if (textId >= 0) Insert(places[argStart + textAt], TextId(textId));
   }
 
   void Insert(const Place& place, const std::string& id) {
@@ -192,6 +215,7 @@ private:
   ScriptSpans* script_ = nullptr;
   std::array<ListIndex, kKinds.size()> texts_;
   std::array<ListIndex, kKinds.size()> voices_;
+  std::array<ListIndex, kKinds.size()> rows_;  // text and voice file of one row
 };
 
 }  // namespace

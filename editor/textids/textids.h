@@ -17,7 +17,10 @@
 // and the speech inside "offspeech" are not speech, and row counts only at the start of the
 // script text or after a blank. Its text runs up to the first ")", over the script's following
 // lines where need be. A text gets an id only when it equals an entry of its list exactly (the
-// first such entry); an empty text and a single blank get none.
+// first such entry); an empty text and a single blank get none. A voice file is compared in
+// lower case; "dontwait" gets no id. Where one row of the lists holds both the text and the
+// voice file (as the language tool stores them: no voice file or "dontwait" as " "), that row
+// gives both ids, so that the translated text and the translated voice file belong together.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,7 +45,8 @@ std::string GetArgumentSep(std::string_view text, int n, int mode);
 inline constexpr char kScriptFileSeparator = ';';     // game.003
 inline constexpr char kEntityFileSeparator = '\xAF';  // game.002 (frame scripts)
 
-// Tags the script text of a game file's lines; `separator` names the file kind. False with the
+// Tags the script text of a game file's lines; `separator` names the file kind, and arguments
+// are split at that separator alone (a 0xAF byte in game.003 text is a character of the text). False with the
 // message, lines unchanged, when a list of `origin` has more texts than ids can number.
 bool TagTextIdLines(std::vector<std::string>& lines, char separator, const RLang& origin,
                     std::string* error = nullptr);

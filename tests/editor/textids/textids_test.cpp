@@ -8,12 +8,15 @@
 namespace quendrel {
 namespace {
 
-// Origin lists: "Hello" at speech index 12 (and again at 13), "hello.wav" at voice index 3.
+// Origin lists: "Hello" at speech index 12 with no voice file and at 13 with other.wav;
+// "hello.wav" at voice index 3 with another text.
 RLang Origin() {
   RLang o;
   for (int i = 0; i < 12; ++i) o.speech.push_back("line " + std::to_string(i));
   o.speech.insert(o.speech.end(), {"Hello", "Hello", "Bye", " ", "1"});
-  o.voicespeech = {" ", "a.wav", "b.wav", "hello.wav", "bye.ogg"};
+  o.voicespeech = {" ", "a.wav", "b.wav", "hello.wav"};
+  o.voicespeech.resize(12, " ");
+  o.voicespeech.insert(o.voicespeech.end(), {" ", "other.wav", "bye.ogg", " ", " "});
   o.offspeech = {"Psst", "Hi"};
   o.voiceoffspeech = {" ", "hi.wav"};
   o.showinfo = {"Door"};
@@ -41,7 +44,11 @@ TEST(TagTextIds, CommandsInScriptLines) {
       {"offspeech(a; b; Psst; HI.WAV)", "offspeech(a; b;|#00000#| Psst;|#00001#| HI.WAV)"},
       {"speech(hero; \"\"; hello.wav)", "speech(hero; \"\";|#00003#| hello.wav)"},
       {"speech(hero; \" \"; nothing.wav)", "speech(hero; \" \"; nothing.wav)"},
-      {"speech(hero; \"Bye\"; Bye.Ogg)", "speech(hero;|#00014#| \"Bye\";|#00004#| Bye.Ogg)"},
+      {"speech(hero; \"Bye\"; Bye.Ogg)", "speech(hero;|#00014#| \"Bye\";|#00014#| Bye.Ogg)"},
+      {"speech(hero; Hello; other.wav)", "speech(hero;|#00013#| Hello;|#00013#| other.wav)"},
+      {"speech(hero; Hello; dontwait)", "speech(hero;|#00012#| Hello; dontwait)"},
+      {"offspeech(a; b; Hi; hi.wav)", "offspeech(a; b;|#00001#| Hi;|#00001#| hi.wav)"},
+      {"speech(hero; Bye; a.wav)", "speech(hero;|#00014#| Bye;|#00001#| a.wav)"},
       {"SPEECH (hero; Hello)", "SPEECH (hero;|#00012#| Hello)"},
       {"speech(hero; hello; unknown.wav)", "speech(hero; hello; unknown.wav)"},
       {"speechvolume(1)", "speechvolume(1)"},
