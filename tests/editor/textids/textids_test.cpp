@@ -62,6 +62,7 @@ TEST(TagTextIds, CommandsInScriptLines) {
       {"arrow(1;x)", "arrow(1;x)"},
       {"row(12; Hi)", "row(12; Hi)"},
       {"{speech(hero;Bye)}", "{speech(hero;|#00014#|Bye)}"},
+      {"speech(hero; Hi\xAFthere; hello.wav)", "speech(hero; Hi\xAFthere;|#00003#| hello.wav)"},
   };
   const RLang origin = Origin();
   for (const LineCase& c : cases) {
