@@ -312,8 +312,9 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     if (step.x == 0 && step.y == 0) c.running = false;
   }
 
-  const bool onTarget = hasCells && CellOf(c.x, cs) == c.walkTargetX &&
-                        CellOf(c.y, cs) == c.walkTargetY;
+  // Without a cell size (no game read) nobody walks.
+  const bool onTarget = !hasCells || (CellOf(c.x, cs) == c.walkTargetX &&
+                                      CellOf(c.y, cs) == c.walkTargetY);
   const bool standing =
       (c.subX == 0.0F && c.subY == 0.0F && onTarget) || !c.movable || c.linked;
   const bool extraPlaying =

@@ -1,5 +1,6 @@
 #include "engine/logic/interfaceupkeep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -70,19 +71,28 @@ void UpdateInterfaceFades(World& world, ScriptHost& script) {
 }
 
 void ExpandTextSlots(World& world, ScriptHost& script) {
-  const World& read = world;
   int slot = world.step.TextExpandCursor;
   if (slot < 1 || slot > kTextSlots) slot = 1;
+  // Slots above the highest one ever written hold no text: only the written part of this
+  // step's 500 is visited.
+  const int highest = std::as_const(world).TextLines.HighestSlot();
   for (int n = 0; n < kTextSlotsPerStep; ++n) {
-    if (!read.TextLines[slot].source.empty()) {
-      std::string shown = script.ExpandText(world, read.TextLines[slot].source);
-      world.TextLines[slot].shown = std::move(shown);
+    if (slot <= highest) {
+      RTextline& text = world.TextLines[slot];
+      if (!text.source.empty()) {
+        std::string shown = script.ExpandText(world, std::string(text.source));
+        world.TextLines[slot].shown = std::move(shown);
+      }
+    } else {
+      const int skip = std::min(kTextSlots - slot, kTextSlotsPerStep - 1 - n);
+      n += skip;
+      slot += skip;
     }
     slot = slot == kTextSlots ? 1 : slot + 1;
   }
   world.step.TextExpandCursor = slot;
   if (world.EnterText.active) {
-    world.EnterText.shown = script.ExpandText(world, world.EnterText.templateText);
+    world.EnterText.shown = script.ExpandText(world, std::string(world.EnterText.templateText));
   }
 }
 
