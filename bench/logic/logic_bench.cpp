@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/logic/logicstep.h"
-#include "engine/logic/recordingscripthost.h"
+#include "engine/logic/recordingstepscripts.h"
 #include "engine/world/world.h"
 
 namespace {
@@ -175,7 +175,7 @@ struct Game {
   }
 
   std::unique_ptr<World> world;
-  RecordingScriptHost script;
+  RecordingStepScripts script;
   StraightWalk walk;
   Pacing pacing;
   StepClock clock;

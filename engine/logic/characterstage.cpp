@@ -365,7 +365,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     const std::string command = "setchar(\"" + c.name + "\"" + number;
     ++c.idleNumber;
     bored = true;
-    services.script.ExecuteScriptCommand(world, command);
+    services.script.ExecuteScriptCommand(command);
   }
   // A command may have changed the tables: then the record is looked up again.
   Rroomchar& after = bored ? world.RoomChars[v] : c;
@@ -378,7 +378,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     const std::string command = std::move(after.arriveCommand);
     after.arriveCommand.clear();
     arrived = true;
-    services.script.ExecuteScriptCommand(world, command);
+    services.script.ExecuteScriptCommand(command);
   }
   Rroomchar& last = arrived ? world.RoomChars[v] : after;
   if (last.turnDelay == 0 && IsStandOrTalk(last.animation) &&

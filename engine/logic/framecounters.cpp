@@ -129,7 +129,7 @@ void AdvanceCharacterFrames(World& world, StepServices& services) {
         const std::string& script =
             definition.frames[c.animation][c.frame[c.animation]].script;
         if (!script.empty()) {
-          services.script.ExecuteScriptCommand(world, std::string(script));
+          services.script.ExecuteScriptCommand(std::string(script));
           ran = true;
         }
       }
@@ -147,7 +147,7 @@ void AdvanceCharacterFrames(World& world, StepServices& services) {
   }
 }
 
-void AdvanceItemFrames(World& world, ScriptHost& script) {
+void AdvanceItemFrames(World& world, StepScripts& script) {
   const World& read = world;
   const int used = UsedSlots(read.Items, read.ItemCount);
   for (int i = 1; i <= used; ++i) {
@@ -185,7 +185,7 @@ void AdvanceItemFrames(World& world, ScriptHost& script) {
     const StringList& inventory = ShownInventory(read);
     if (std::find(inventory.begin(), inventory.end(), item.name) == inventory.end()) continue;
     item.frameChanged = false;
-    script.ExecuteScriptCommand(world, std::string(text));
+    script.ExecuteScriptCommand(std::string(text));
   }
 }
 
@@ -203,7 +203,7 @@ void AdvanceParticleFrames(World& world) {
   }
 }
 
-void AdvanceRoomObjectFrames(World& world, ScriptHost& script) {
+void AdvanceRoomObjectFrames(World& world, StepScripts& script) {
   const World& read = world;
   const ViewState& view = read.view;
   const bool hidingCutscene = read.CutMode.running && read.script.HideInterface;
@@ -258,7 +258,7 @@ void AdvanceRoomObjectFrames(World& world, ScriptHost& script) {
       const std::string& text =
           definition.frames[object.state][object.frame[object.state]].script;
       if (text.empty()) continue;
-      script.ExecuteScriptCommand(world, std::string(text));
+      script.ExecuteScriptCommand(std::string(text));
       // The command may have changed the tables.
       if (!read.Rooms.Created(r)) break;
       room = &world.Rooms[r];

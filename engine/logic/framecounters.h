@@ -14,7 +14,7 @@ struct World;
 void AdvanceCharacterFrames(World& world, StepServices& services);
 
 // Items 1..ItemCount: the current state's frames, then a queued state.
-void AdvanceItemFrames(World& world, ScriptHost& script);
+void AdvanceItemFrames(World& world, StepScripts& script);
 
 // Every active particle's frames of its object state (wrapping).
 void AdvanceParticleFrames(World& world);
@@ -24,6 +24,6 @@ void AdvanceParticleFrames(World& world);
 // shown (a task bar, no text scene, no menu, no cutscene that hides it); in the sub-room while
 // it is shown; in the anywhere room while no text scene, menu room or hiding cutscene is on;
 // in the coin room while the coin interface is shown.
-void AdvanceRoomObjectFrames(World& world, ScriptHost& script);
+void AdvanceRoomObjectFrames(World& world, StepScripts& script);
 
 }  // namespace quenplay

@@ -48,14 +48,14 @@ void SetFadeColour(InterfaceFade& fade, bool white) {
 
 }  // namespace
 
-void UpdateInterfaceFades(World& world, ScriptHost& script) {
+void UpdateInterfaceFades(World& world, StepScripts& script) {
   ViewState& view = world.view;
   if (StepFade(view.SubroomFade) && view.SubroomShown) {
-    script.ExecuteScriptCommand(world, "realreturn");
+    script.ExecuteScriptCommand("realreturn");
   }
   SetFadeColour(view.SubroomFade, true);
   if (StepFade(view.CoinFade) && view.CoinShown) {
-    script.ExecuteScriptCommand(world, "realcoinreturn");
+    script.ExecuteScriptCommand("realcoinreturn");
   }
   SetFadeColour(view.CoinFade, true);
   if (StepFade(view.MenuFade)) world.menu.BuiltInMenuOpen = false;
@@ -70,7 +70,7 @@ void UpdateInterfaceFades(World& world, ScriptHost& script) {
   }
 }
 
-void ExpandTextSlots(World& world, ScriptHost& script) {
+void ExpandTextSlots(World& world, StepScripts& script) {
   int slot = world.step.TextExpandCursor;
   if (slot < 1 || slot > kTextSlots) slot = 1;
   // Slots above the highest one ever written hold no text: only the written part of this
@@ -80,7 +80,7 @@ void ExpandTextSlots(World& world, ScriptHost& script) {
     if (slot <= highest) {
       RTextline& text = world.TextLines[slot];
       if (!text.source.empty()) {
-        std::string shown = script.ExpandText(world, std::string(text.source));
+        std::string shown = script.ExpandText(std::string(text.source));
         world.TextLines[slot].shown = std::move(shown);
       }
     } else {
@@ -92,7 +92,7 @@ void ExpandTextSlots(World& world, ScriptHost& script) {
   }
   world.step.TextExpandCursor = slot;
   if (world.EnterText.active) {
-    world.EnterText.shown = script.ExpandText(world, std::string(world.EnterText.templateText));
+    world.EnterText.shown = script.ExpandText(std::string(world.EnterText.templateText));
   }
 }
 

@@ -9,11 +9,11 @@ struct World;
 
 // SubroomFade, CoinFade, MenuFade, then PanelFade (only while a text scene is active). A
 // sub-room or coin interface faded out and still marked shown gets its return command run.
-void UpdateInterfaceFades(World& world, ScriptHost& script);
+void UpdateInterfaceFades(World& world, StepScripts& script);
 
 // Re-expands 500 text slots from TextExpandCursor (wrapping 1000 -> 1), then the prompt of an
 // open text entry.
-void ExpandTextSlots(World& world, ScriptHost& script);
+void ExpandTextSlots(World& world, StepScripts& script);
 
 // Fades every shown text slot in by its font's fade time, and out while it is hiding.
 void FadeTextSlots(World& world);

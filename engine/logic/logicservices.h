@@ -2,7 +2,8 @@
 // What the logic step needs from the rest of the engine, as small interfaces, so that the step
 // runs headless (no window, GL or sound device) with stand-ins in tests and benchmarks.
 //
-//  ScriptHost     the script interpreter: run one command line, expand a text, queue a block.
+//  StepScripts    the script interpreter: run one command line, expand a text, queue a block
+//                 (the interpreter's own entry points, see interpreterscripts.h).
 //  MediaHost      the media cache: load an image into ImagePool, find a pool slot, free one.
 //  WalkService    path finding: the next walk step of a placed character, the mirror animation.
 //  LogicApp       the application around the step: quitting, the video window, the input
@@ -14,6 +15,7 @@
 // Every call gets the World it works on; none of them may keep references into it across
 // steps.
 #include <string>
+#include <string_view>
 
 #include "engine/world/tables.h"
 
@@ -22,17 +24,17 @@ namespace quenplay {
 struct World;
 class StepRandom;
 
-class ScriptHost {
+class StepScripts {
  public:
-  virtual ~ScriptHost() = default;
+  virtual ~StepScripts() = default;
   // Runs one script command at once (unknown commands do nothing).
-  virtual void ExecuteScriptCommand(World& world, const std::string& line) = 0;
-  // The text with its placeholders expanded (mode 0).
-  virtual std::string ExpandText(World& world, const std::string& text) = 0;
+  virtual void ExecuteScriptCommand(std::string_view line) = 0;
+  // The text with its placeholders expanded.
+  virtual std::string ExpandText(std::string_view text) = 0;
   // Finds the block keyword(event ...) in script and queues its body (mode 0) or keeps it
   // (mode 1: PendingAction or PendingRowBlock).
-  virtual void QueueScriptBlock(World& world, const StringList& script, const std::string& event,
-                                int mode, const std::string& keyword) = 0;
+  virtual void QueueScriptBlock(const StringList& script, std::string_view event, int mode,
+                                std::string_view keyword) = 0;
 };
 
 class MediaHost {
@@ -79,7 +81,7 @@ void AppendConsoleLine(World& world, const std::string& line);
 
 // Services a later stage may use besides the World.
 struct StageContext {
-  ScriptHost& script;
+  StepScripts& script;
   StepRandom& random;
 };
 

@@ -12,12 +12,11 @@ namespace {
 constexpr int kLiveTestInterval = 50;
 constexpr double kNormalSpeedLimit = 51.0;
 
-class NoScripts final : public ScriptHost {
+class NoScripts final : public StepScripts {
  public:
-  void ExecuteScriptCommand(World&, const std::string&) override {}
-  std::string ExpandText(World&, const std::string& text) override { return text; }
-  void QueueScriptBlock(World&, const StringList&, const std::string&, int,
-                        const std::string&) override {}
+  void ExecuteScriptCommand(std::string_view) override {}
+  std::string ExpandText(std::string_view text) override { return std::string(text); }
+  void QueueScriptBlock(const StringList&, std::string_view, int, std::string_view) override {}
 };
 
 class NoMedia final : public MediaHost {
@@ -91,7 +90,7 @@ void LogicStep::RunDeferredCommand() {
   if (view.DeferredCountdown == 1) {
     const std::string command = world_.view.DeferredCommand;
     world_.view.DeferredCommand.clear();
-    services_.script.ExecuteScriptCommand(world_, command);
+    services_.script.ExecuteScriptCommand(command);
   }
   if (world_.view.DeferredCountdown == 5) {
     world_.view.FadeState = "fadein";

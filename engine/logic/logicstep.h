@@ -41,7 +41,7 @@ struct World;
 
 // What the step works with; every pointer may be null (see above). All must outlive the step.
 struct LogicServices {
-  ScriptHost* script = nullptr;
+  StepScripts* script = nullptr;
   MediaHost* media = nullptr;
   WalkService* walk = nullptr;
   LogicApp* app = nullptr;

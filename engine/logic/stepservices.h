@@ -9,7 +9,7 @@
 namespace quenplay {
 
 struct StepServices {
-  ScriptHost& script;
+  StepScripts& script;
   MediaHost& media;
   WalkService& walk;
   LogicApp& app;

@@ -131,7 +131,7 @@ TEST(CharacterWalkSound, LoopsWhileWalking) {
   auto world = MakeWorld();
   World& w = *world;
   StraightWalk walk;
-  RecordingScriptHost script;
+  RecordingStepScripts script;
   WalkSoundProbe audio;
   FakeClock clock;
   LogicServices services;

@@ -95,9 +95,9 @@ TEST(InterfaceFades, NoFramesShowsAndHidesAtOnce) {
 }
 
 TEST(TextSlots, ExpansionIsSpreadOverTwoSteps) {
-  class Upper final : public RecordingScriptHost {
+  class Upper final : public RecordingStepScripts {
    public:
-    std::string ExpandText(World&, const std::string& text) override { return "<" + text + ">"; }
+    std::string ExpandText(std::string_view text) override { return "<" + std::string(text) + ">"; }
   };
   auto world = MakeWorld();
   World& w = *world;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/logic/logicstep.h"
-#include "engine/logic/recordingscripthost.h"
+#include "engine/logic/recordingstepscripts.h"
 #include "engine/world/world.h"
 #include "platform/canvas/frametimer.h"
 
@@ -142,7 +142,7 @@ struct Harness {
   const World& read() const { return *world; }
 
   std::unique_ptr<World> world;
-  RecordingScriptHost script;
+  RecordingStepScripts script;
   RecordingMedia media;
   FakeClock clock;
   StepRandom random{7};

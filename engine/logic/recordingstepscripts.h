@@ -3,13 +3,14 @@
 // lines in order and the blocks it queued. Texts expand to themselves. For tests, benchmarks
 // and runs without the interpreter.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/logic/logicservices.h"
 
 namespace quenplay {
 
-class RecordingScriptHost : public ScriptHost {
+class RecordingStepScripts : public StepScripts {
  public:
   struct QueuedBlock {
     StringList script;
@@ -18,10 +19,10 @@ class RecordingScriptHost : public ScriptHost {
     std::string keyword;
   };
 
-  void ExecuteScriptCommand(World& world, const std::string& line) override;
-  std::string ExpandText(World& world, const std::string& text) override;
-  void QueueScriptBlock(World& world, const StringList& script, const std::string& event,
-                        int mode, const std::string& keyword) override;
+  void ExecuteScriptCommand(std::string_view line) override;
+  std::string ExpandText(std::string_view text) override;
+  void QueueScriptBlock(const StringList& script, std::string_view event, int mode,
+                        std::string_view keyword) override;
 
   std::vector<std::string> commands;
   std::vector<QueuedBlock> queued;
