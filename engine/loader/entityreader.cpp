@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "common/text/fields.h"
@@ -19,6 +20,16 @@ using common::GateFrom99Passes;
 using common::GateFromOr99;
 
 std::string Lower(std::string_view text) { return common::LowerCase(text); }
+
+// The first Objects slot of each name read so far: FindObjectIndex without scanning the table
+// for every placed object.
+using ObjectSlots = std::unordered_map<std::string, int>;
+
+int ObjectIndex(const World& world, const ObjectSlots& slots, const std::string& name) {
+  if (name.empty()) return FindObjectIndex(world, name);  // the first free slot
+  const auto it = slots.find(name);
+  return it == slots.end() ? -1 : it->second;
+}
 
 // Fails when a table is full; true when one more entry fits.
 bool Fits(GameTextReader& reader, int count, int capacity, const char* kind) {
@@ -118,10 +129,12 @@ void ReadItem(GameTextReader& reader, World& world, std::string_view header) {
   }
 }
 
-void ReadObject(GameTextReader& reader, World& world, std::string_view header) {
+void ReadObject(GameTextReader& reader, World& world, ObjectSlots& slots,
+                std::string_view header) {
   if (!Fits(reader, world.ObjectCount, decltype(world.Objects)::kCapacity, "objects")) return;
   Robj& object = world.Objects[++world.ObjectCount];
   object.name = Lower(Columns(header, 10));
+  slots.emplace(object.name, world.ObjectCount);
   object.width = static_cast<std::uint16_t>(reader.IntLine());
   object.height = static_cast<std::uint16_t>(reader.IntLine());
   if (GateFrom99Passes(world.game.FileVersion, 1)) object.lighten = reader.BoolLine();
@@ -245,12 +258,13 @@ void ReadWalkmap(GameTextReader& reader, Walkmap& walkmap) {
   }
 }
 
-void ReadRoomObject(GameTextReader& reader, World& world, Rroom& room, std::string_view header) {
+void ReadRoomObject(GameTextReader& reader, const World& world, const ObjectSlots& slots,
+                    Rroom& room, std::string_view header) {
   if (!Fits(reader, room.objectCount, kRoomObjects, "objects in one room")) return;
   Rroomobj& placed = room.objects[++room.objectCount];
   placed.name = Lower(Columns(header, 14));
   placed.objName = Lower(reader.Line());
-  placed.objIndex = FindObjectIndex(world, placed.objName);
+  placed.objIndex = ObjectIndex(world, slots, placed.objName);
   placed.x = static_cast<float>(reader.IntLine());
   placed.y = static_cast<float>(reader.IntLine());
   placed.targetX = static_cast<int>(common::Round(placed.x));
@@ -261,7 +275,8 @@ void ReadRoomObject(GameTextReader& reader, World& world, Rroom& room, std::stri
   reader.Skip();  // locked (editor only)
 }
 
-void ReadRoom(GameTextReader& reader, World& world, std::string_view header) {
+void ReadRoom(GameTextReader& reader, World& world, const ObjectSlots& slots,
+              std::string_view header) {
   if (!Fits(reader, world.RoomCount, decltype(world.Rooms)::kCapacity, "rooms")) return;
   const int v = world.game.FileVersion;
   Rroom& room = world.Rooms[++world.RoomCount];
@@ -294,7 +309,7 @@ void ReadRoom(GameTextReader& reader, World& world, std::string_view header) {
   ReadWalkmap(reader, room.walkmap);
   while (reader.ok() && Begins(reader.Peek(), ";;Roomobject")) {
     const std::string_view objectHeader = reader.Line();
-    ReadRoomObject(reader, world, room, objectHeader);
+    ReadRoomObject(reader, world, slots, room, objectHeader);
   }
 }
 
@@ -324,18 +339,19 @@ void ReadEntities(GameTextReader& reader, World& world) {
   reader.Skip();
   ReadCursors(reader, world.MouseCursors);
   SetRightMode(world, world.MouseCursors);
+  ObjectSlots objects;
   while (!reader.AtEnd()) {
     const std::string_view header = reader.Line();
     if (Begins(header, "//Item")) {
       ReadItem(reader, world, header);
     } else if (Begins(header, "//Object")) {
-      ReadObject(reader, world, header);
+      ReadObject(reader, world, objects, header);
     } else if (Begins(header, "//Character")) {
       ReadCharacter(reader, world, header);
     } else if (Begins(header, "//Rcharacter")) {
       ReadPlacedCharacter(reader, world, header);
     } else if (Begins(header, "//Room")) {
-      ReadRoom(reader, world, header);
+      ReadRoom(reader, world, objects, header);
     } else {
       reader.Fail("a block header (//Item, //Object, //Character, //Rcharacter or //Room) "
                   "expected");

@@ -112,31 +112,24 @@ bool Read(World& world, platform::ArchiveReader& archive, const std::string& lab
     return member;
   };
 
-  const auto settings = required(".001");
-  if (!settings) return false;
+  // Each file is dropped once it is read, so only one is held at a time.
+  auto parse = [&](std::string_view extension, auto read) {
+    const auto member = required(extension);
+    if (!member) return false;
+    GameTextReader reader(member->name, member->bytes);
+    read(reader);
+    if (!reader.ok()) error = reader.error();
+    return reader.ok();
+  };
   std::string versionText;
-  {
-    GameTextReader reader(settings->name, settings->bytes);
-    ReadGameSettings(reader, world, versionText);
-    if (!reader.ok()) return error = reader.error(), false;
+  if (!parse(".001", [&](GameTextReader& r) { ReadGameSettings(r, world, versionText); })) {
+    return false;
   }
   AddConsoleLine(world.Console,
                  StatusLine("Game.dat opened.. Fileversion : " + versionText + "."));
-
-  const auto entities = required(".002");
-  if (!entities) return false;
-  {
-    GameTextReader reader(entities->name, entities->bytes);
-    ReadEntities(reader, world);
-    if (!reader.ok()) return error = reader.error(), false;
-  }
-
-  const auto scripts = required(".003");
-  if (!scripts) return false;
-  {
-    GameTextReader reader(scripts->name, scripts->bytes);
-    ReadScripts(reader, world);
-    if (!reader.ok()) return error = reader.error(), false;
+  if (!parse(".002", [&](GameTextReader& r) { ReadEntities(r, world); }) ||
+      !parse(".003", [&](GameTextReader& r) { ReadScripts(r, world); })) {
+    return false;
   }
 
   if (const auto languages = texts.Find(".004", error)) {

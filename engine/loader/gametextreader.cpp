@@ -43,8 +43,11 @@ void GameTextReader::Fail(const std::string& message) {
 
 std::string_view GameTextReader::Peek() const {
   if (AtEnd()) return {};
-  std::size_t next = 0;
-  return bytes_.substr(pos_, LineEnd(bytes_, pos_, next));
+  if (peekedAt_ != pos_) {
+    peekedLength_ = LineEnd(bytes_, pos_, peekedNext_);
+    peekedAt_ = pos_;
+  }
+  return bytes_.substr(pos_, peekedLength_);
 }
 
 std::string_view GameTextReader::Line() {
@@ -55,9 +58,8 @@ std::string_view GameTextReader::Line() {
     }
     return {};
   }
-  std::size_t next = 0;
-  const std::string_view line = bytes_.substr(pos_, LineEnd(bytes_, pos_, next));
-  pos_ = next;
+  const std::string_view line = Peek();
+  pos_ = peekedNext_;
   ++line_;
   return line;
 }

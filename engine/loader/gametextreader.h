@@ -51,6 +51,10 @@ class GameTextReader {
   std::string fileName_;
   std::string_view bytes_;
   std::size_t pos_ = 0;
+  // The line found by the last Peek, so that the Line after it does not search it again.
+  mutable std::size_t peekedAt_ = std::string_view::npos;
+  mutable std::size_t peekedLength_ = 0;
+  mutable std::size_t peekedNext_ = 0;
   int line_ = 0;
   std::string error_;
 };

@@ -1,6 +1,7 @@
 #include "engine/loader/scriptreader.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "common/text/lowercase.h"
@@ -43,24 +44,58 @@ struct Previous {
   int object = 0;
 };
 
+using NameSlots = std::unordered_map<std::string, int>;
+
+// The first (or the last) slot 1..count of each name of a table.
 template <typename Table>
-int FirstNamed(const Table& table, int count, const std::string& name) {
+NameSlots SlotsByName(const Table& table, int count, bool last = false) {
+  NameSlots slots;
   for (int i = 1; i <= count; ++i) {
-    if (table[i].name == name) return i;
+    if (last) {
+      slots[table[i].name] = i;
+    } else {
+      slots.emplace(table[i].name, i);
+    }
   }
-  return 0;
+  return slots;
 }
 
-int LastRoomNamed(const World& world, const std::string& name) {
-  int found = 0;
-  for (int i = 1; i <= world.RoomCount; ++i) {
-    if (world.Rooms[i].name == name) found = i;
-  }
-  return found;
+int Slot(const NameSlots& slots, const std::string& name) {
+  const auto it = slots.find(name);
+  return it == slots.end() ? 0 : it->second;
 }
 
-int RoomFor(const World& world, const std::string& name, Previous& previous) {
-  if (const int room = LastRoomNamed(world, name)) previous.room = room;
+// The name lookups of the blocks, over the tables game.002 filled.
+class Lookups {
+ public:
+  explicit Lookups(const World& world)
+      : world_(world),
+        items_(SlotsByName(world.Items, world.ItemCount)),
+        roomChars_(SlotsByName(world.RoomChars, world.RoomCharCount)),
+        firstRooms_(SlotsByName(world.Rooms, world.RoomCount)),
+        lastRooms_(SlotsByName(world.Rooms, world.RoomCount, true)) {}
+
+  int Item(const std::string& name) const { return Slot(items_, name); }
+  int RoomChar(const std::string& name) const { return Slot(roomChars_, name); }
+  int FirstRoom(const std::string& name) const { return Slot(firstRooms_, name); }
+  int LastRoom(const std::string& name) const { return Slot(lastRooms_, name); }
+  // The first of the room's 200 object slots with the name.
+  int RoomObject(int room, const std::string& name) {
+    auto it = roomObjects_.find(room);
+    if (it == roomObjects_.end()) {
+      it = roomObjects_.emplace(room, SlotsByName(world_.Rooms[room].objects, kRoomObjects)).first;
+    }
+    return Slot(it->second, name);
+  }
+
+ private:
+  const World& world_;
+  NameSlots items_, roomChars_, firstRooms_, lastRooms_;
+  std::unordered_map<int, NameSlots> roomObjects_;
+};
+
+int RoomFor(const Lookups& lookups, const std::string& name, Previous& previous) {
+  if (const int room = lookups.LastRoom(name)) previous.room = room;
   return previous.room;
 }
 
@@ -90,6 +125,7 @@ void ReadScripts(GameTextReader& reader, World& world) {
   while (!reader.AtEnd() && !IsScriptHeader(reader.Peek())) reader.Skip();
 
   const World& read = world;
+  Lookups lookups(read);
   Previous previous;
   previous.room = world.RoomCount + 1;
   while (!reader.AtEnd()) {
@@ -110,14 +146,14 @@ void ReadScripts(GameTextReader& reader, World& world) {
       Store(world, world.Cutscenes[slot].script, std::move(lines), kNamedScript, slot);
     } else if (Begins(header, "//Item ")) {
       const std::string name = common::LowerCase(Columns(header, 8));
-      if (const int item = FirstNamed(read.Items, world.ItemCount, name)) previous.item = item;
+      if (const int item = lookups.Item(name)) previous.item = item;
       if (previous.item > 0) {
         Store(world, world.Items[previous.item].script, std::move(lines), kItemScript,
               previous.item);
       }
     } else if (Begins(header, "//Character ")) {
       const std::string name = common::LowerCase(Columns(header, 13));
-      if (const int placed = FirstNamed(read.RoomChars, world.RoomCharCount, name)) {
+      if (const int placed = lookups.RoomChar(name)) {
         previous.roomChar = placed;
       }
       if (previous.roomChar > 0) {
@@ -126,7 +162,7 @@ void ReadScripts(GameTextReader& reader, World& world) {
       }
     } else if (Begins(header, "//Room ")) {
       const std::string name = common::LowerCase(Columns(header, 8));
-      if (const int room = FirstNamed(read.Rooms, world.RoomCount, name)) previous.room = room;
+      if (const int room = lookups.FirstRoom(name)) previous.room = room;
       if (read.Rooms.InRange(previous.room)) {
         Store(world, world.Rooms[previous.room].script, std::move(lines), kRoomScript,
               previous.room);
@@ -134,13 +170,10 @@ void ReadScripts(GameTextReader& reader, World& world) {
     } else if (Begins(header, "//Object ")) {
       const std::string_view rest = Columns(header, 10);
       const std::string objectName = common::LowerCase(FieldView(rest, 1));
-      const int room = RoomFor(read, common::LowerCase(FieldView(rest, 2)), previous);
+      const int room = RoomFor(lookups, common::LowerCase(FieldView(rest, 2)), previous);
       if (!read.Rooms.InRange(room)) continue;
-      for (int k = 1; k <= kRoomObjects; ++k) {
-        if (read.Rooms[room].objects[k].name == objectName && !objectName.empty()) {
-          previous.object = k;
-          break;
-        }
+      if (!objectName.empty()) {
+        if (const int k = lookups.RoomObject(room, objectName)) previous.object = k;
       }
       if (previous.object > 0) {
         Store(world, world.Rooms[room].objects[previous.object].script, std::move(lines),
@@ -150,7 +183,7 @@ void ReadScripts(GameTextReader& reader, World& world) {
       const bool current = IsNewWalkmapHeader(header);
       const int x = Number(Columns(header, current ? 12 : 11, current ? 3 : 2));
       const int y = Number(Columns(header, current ? 15 : 13, current ? 3 : 2));
-      const int room = RoomFor(read, common::LowerCase(Columns(header, current ? 18 : 15)),
+      const int room = RoomFor(lookups, common::LowerCase(Columns(header, current ? 18 : 15)),
                                previous);
       if (!Walkmap::InRange(x, y)) {
         reader.Fail("the walk-map cell " + std::to_string(x) + ", " + std::to_string(y) +
