@@ -41,7 +41,7 @@ class ArchiveTexts {
   // The member for the extension; nothing when there is none. A failure to unpack it goes to
   // `error`.
   std::optional<TextMember> Find(std::string_view extension, std::string& error) {
-    for (int index : archive_.MatchMembers("*" + std::string(extension))) {
+    for (int index : archive_.MatchMembers(std::string("*").append(extension))) {
       const std::string& name = archive_.Members()[static_cast<std::size_t>(index)].name;
       if (!platform::IsBareFileName(name)) {
         Note("Archive member " + name + " skipped: its name is no bare file name.");

@@ -36,9 +36,9 @@ TEST(ArchivePassword, RejectsWhatTheEncoderNeverWrites) {
       {"empty", ""},
       {"short", good.substr(0, 57)},
       {"long", good + "000"},
-      {"letter", "x" + good.substr(1)},
+      {"letter", std::string("x").append(good, 1)},
       {"not a multiple", notMultiple},
-      {"outside the alphabet", "280" + good.substr(3)},  // 280 / 7 = 40 "("
+      {"outside the alphabet", std::string("280").append(good, 3)},  // 280 / 7 = 40 "("
   };
   for (const auto& c : cases) {
     std::string out = "unchanged";

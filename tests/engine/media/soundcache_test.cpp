@@ -43,7 +43,7 @@ TEST(SoundCache, EffectRingReusesTheFirstSlotOnTheSixthSound) {
   std::vector<std::uint32_t> streams;
   std::vector<int> slots;
   for (int i = 1; i <= 6; ++i) {
-    streams.push_back(s.cache->loadsound("S" + std::to_string(i), 0).id);
+    streams.push_back(s.cache->loadsound(std::string("S").append(std::to_string(i)), 0).id);
     slots.push_back(s.sound().EffectSlot);
   }
   EXPECT_EQ(slots, (std::vector<int>{4, 5, 1, 2, 3, 4}));
@@ -58,7 +58,7 @@ TEST(SoundCache, EffectRingReusesTheFirstSlotOnTheSixthSound) {
 
 TEST(SoundCache, LoopRingKeepsNames) {
   Sounds s;
-  for (int i = 1; i <= 6; ++i) s.cache->loadsound("s" + std::to_string(i), 10 + i);
+  for (int i = 1; i <= 6; ++i) s.cache->loadsound(std::string("s").append(std::to_string(i)), 10 + i);
   EXPECT_EQ(s.sound().LoopSlot, 2);
   EXPECT_EQ(s.sound().LoopChannels[2].name, "s6");
   EXPECT_EQ(s.sound().LoopChannels[1].name, "s5");
