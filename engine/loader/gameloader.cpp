@@ -199,6 +199,7 @@ bool LoadGameData(World& world, const GameDataRequest& request, GameData& data,
   GameData loaded;
   loaded.windowTitle = WindowTitle(request.executableName);
   loaded.archiveName = archiveName;
+  loaded.dataFolder = file.path.parent_path();
   if (!Read(*fresh, archive, label, loaded, error)) return false;
 
   world = std::move(*fresh);

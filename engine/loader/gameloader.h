@@ -24,6 +24,7 @@ struct GameDataRequest {
 struct GameData {
   std::string windowTitle;      // the executable's name without ".exe"
   std::string archiveName;      // the game archive's file name inside data/
+  std::filesystem::path dataFolder;  // the data folder as found on disk (the media archives')
   // The media archives' password from game.005; empty for a game without protection. Hand it to
   // the media cache only; it is never written to the console, a message or a file.
   std::string archivePassword;

@@ -42,6 +42,7 @@ TEST(GameLoader, ConsoleSummaryAndTitle) {
   EXPECT_EQ(loaded.w().Console.typedCount, 1);
   EXPECT_EQ(loaded.data.windowTitle, "My Game");
   EXPECT_EQ(loaded.data.archiveName, "game.dat");
+  EXPECT_EQ(loaded.data.dataFolder, dir / "data");
   EXPECT_EQ(loaded.data.archivePassword, "");
   EXPECT_EQ(loaded.w().game.GameFolder, dir.path().string());
 }
@@ -63,6 +64,14 @@ TEST(GameLoader, ArchiveSwitchInTheFirstSixArguments) {
   const auto loaded = fixturegame::LoadFolder(dir.path(), {"-file:other.dat"});
   EXPECT_TRUE(loaded.ok) << loaded.error;
   EXPECT_EQ(loaded.data.archiveName, "other.dat");
+
+  // Folder and archive are found whatever their letter case on disk.
+  testsupport::TempDir upper;
+  ASSERT_TRUE(fixturegame::WriteArchive(upper.path(), fixturegame::Files(Game{}), "GAME.DAT"));
+  std::filesystem::rename(upper / "data", upper / "Data");
+  const auto found = fixturegame::LoadFolder(upper.path());
+  EXPECT_TRUE(found.ok) << found.error;
+  EXPECT_EQ(found.data.dataFolder, upper / "Data");
   EXPECT_EQ(fixturegame::LoadFolder(dir.path()).error, "data\\game.dat could not be found!");
 }
 
