@@ -32,9 +32,10 @@ Project FreshProject(const Project& current, const std::string& projectName) {
   return fresh;
 }
 
-bool ReadProjectTexts(const ProjectTexts& t, Project& project, PoolTrees& trees, ReadReport& report) {
+bool ReadProjectTexts(const ProjectTexts& t, const std::filesystem::path& projectDir, Project& project,
+                      PoolTrees& trees, ReadReport& report) {
   int version = 0;
-  if (!ReadSettingsFile(t.settings.bytes, t.settings.name, project, trees, version, report) ||
+  if (!ReadSettingsFile(t.settings.bytes, t.settings.name, projectDir, project, trees, version, report) ||
       !ReadEntityFile(t.entities.bytes, t.entities.name, version, project, report) ||
       !ReadScriptFile(t.scripts.bytes, t.scripts.name, project, report))
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The four text files of a project as a whole: written from the tables and trees, read back
 // into a fresh project (parse first; the caller swaps the result in only on success).
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ Project FreshProject(const Project& current, const std::string& projectName);
 
 // Reads the files in their order into `project` (fresh, see FreshProject) and `trees`. False
 // with report.error at the first bad value; project and trees must then be thrown away.
-bool ReadProjectTexts(const ProjectTexts& texts, Project& project, PoolTrees& trees, ReadReport& report);
+// Stored paths that the reading checks (the game icon) are found relative to `projectDir`.
+bool ReadProjectTexts(const ProjectTexts& texts, const std::filesystem::path& projectDir, Project& project,
+                      PoolTrees& trees, ReadReport& report);
 
 }  // namespace quendrel

@@ -28,8 +28,9 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 
 class SettingsReader {
 public:
-  SettingsReader(std::string_view bytes, const std::string& fileName, Project& p, PoolTrees& trees, ReadReport& report)
-      : r_(bytes, fileName, report), p_(p), g_(p.gamesetup), trees_(trees) {}
+  SettingsReader(std::string_view bytes, const std::string& fileName, const std::filesystem::path& projectDir,
+                 Project& p, PoolTrees& trees, ReadReport& report)
+      : r_(bytes, fileName, report), projectDir_(projectDir), p_(p), g_(p.gamesetup), trees_(trees) {}
 
   bool Read(int& version);
 
@@ -54,6 +55,7 @@ private:
   bool Media(mediaspeicher& table, std::string_view endLine, int list, bool videos, std::string_view kind);
 
   LineReader r_;
+  const std::filesystem::path& projectDir_;
   Project& p_;
   GameSettings& g_;
   PoolTrees& trees_;
@@ -116,7 +118,7 @@ bool SettingsReader::Fonts() {
 
 bool SettingsReader::GameIcon() {
   if (!KeyValue(12, std::string_view::npos, p_.GameIconFile, "game icon")) return false;
-  if (!p_.GameIconFile.empty() && !StoredFileExists(p_.GameIconFile)) p_.GameIconFile.clear();
+  if (!p_.GameIconFile.empty() && !StoredFileExists(p_.GameIconFile, projectDir_)) p_.GameIconFile.clear();
   return true;
 }
 
@@ -314,10 +316,10 @@ bool SettingsReader::Read(int& version) {
 
 }  // namespace
 
-bool ReadSettingsFile(std::string_view bytes, const std::string& fileName, Project& project, PoolTrees& trees,
-                      int& version, ReadReport& report) {
+bool ReadSettingsFile(std::string_view bytes, const std::string& fileName, const std::filesystem::path& projectDir,
+                      Project& project, PoolTrees& trees, int& version, ReadReport& report) {
   version = 0;
-  return SettingsReader(bytes, fileName, project, trees, report).Read(version);
+  return SettingsReader(bytes, fileName, projectDir, project, trees, report).Read(version);
 }
 
 }  // namespace quendrel

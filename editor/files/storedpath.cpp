@@ -2,18 +2,14 @@
 
 #include <system_error>
 
-#include "common/text/cp1252.h"
+#include "platform/fs/storedpath.h"
 
 namespace quendrel {
 
-std::filesystem::path FsPath(std::string_view stored) { return std::filesystem::path(common::Cp1252ToUtf8(stored)); }
-
-std::string StoredPath(const std::filesystem::path& path) { return common::Utf8ToCp1252(path.string()); }
-
-bool StoredFileExists(std::string_view stored) {
-  if (stored.empty()) return false;
+bool StoredFileExists(std::string_view stored, const std::filesystem::path& projectDir) {
+  const platform::ResolvedPath resolved = platform::ResolveStoredPath(stored, projectDir);
   std::error_code ec;
-  return std::filesystem::is_regular_file(FsPath(stored), ec);
+  return resolved.found && std::filesystem::is_regular_file(resolved.path, ec);
 }
 
 }  // namespace quendrel

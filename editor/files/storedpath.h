@@ -1,17 +1,13 @@
 #pragma once
-// Paths as the project files store them (CP-1252 text, Windows-style or absolute Linux paths)
-// and the file system's paths.
+// Whether a path stored in the project names an existing file.
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace quendrel {
 
-// The file-system path of a stored path (CP-1252 -> UTF-8).
-std::filesystem::path FsPath(std::string_view stored);
-// The stored text of a file-system path (UTF-8 -> CP-1252).
-std::string StoredPath(const std::filesystem::path& path);
-// True when the stored path names an existing regular file.
-bool StoredFileExists(std::string_view stored);
+// True when the stored path (CP-1252, Windows-style or a path of this machine) names an
+// existing regular file, looked up ignoring letter case; a relative path, and the parts of a
+// drive path, are looked up below `projectDir` (platform/fs/storedpath.h).
+bool StoredFileExists(std::string_view stored, const std::filesystem::path& projectDir);
 
 }  // namespace quendrel

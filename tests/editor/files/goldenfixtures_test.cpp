@@ -29,7 +29,7 @@ bool Load(const std::string& version, Loaded& out) {
   if (std::filesystem::exists(dir / "Old.004"))
     t.languages = ProjectTextFile{"Old.004", testsupport::ReadFileBytes(dir / "Old.004")};
   out.p = FreshProject(Project{}, "Old");
-  return ReadProjectTexts(t, out.p, out.trees, out.report);
+  return ReadProjectTexts(t, dir, out.p, out.trees, out.report);
 }
 
 std::string S(bool v) { return v ? "T" : "F"; }

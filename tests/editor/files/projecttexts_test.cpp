@@ -18,7 +18,7 @@ struct ReadBack {
 
 void Read(const ProjectTexts& texts, ReadBack& out) {
   out.project = FreshProject(Project{}, "Castle");
-  ASSERT_TRUE(ReadProjectTexts(texts, out.project, out.trees, out.report)) << out.report.error;
+  ASSERT_TRUE(ReadProjectTexts(texts, "", out.project, out.trees, out.report)) << out.report.error;
 }
 
 TEST(ProjectTexts, FullProjectWritesReadsAndWritesTheSameBytes) {

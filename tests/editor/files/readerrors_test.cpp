@@ -66,7 +66,7 @@ TEST(ReadErrors, StopWithFileLineAndWhatWasExpected) {
     Project q = FreshProject(Project{}, "Castle");
     PoolTrees qt;
     ReadReport report;
-    EXPECT_FALSE(ReadProjectTexts(t, q, qt, report)) << c.error;
+    EXPECT_FALSE(ReadProjectTexts(t, "", q, qt, report)) << c.error;
     EXPECT_NE(report.error.find(c.error), std::string::npos) << "got: " << report.error << "\nwant: " << c.error;
   }
 }
@@ -80,7 +80,7 @@ TEST(ReadErrors, ScriptAndLanguageFilesCutAnywhereStillRead) {
   Project entities = FreshProject(Project{}, "Castle");
   PoolTrees qt;
   ReadReport first;
-  ASSERT_TRUE(ReadProjectTexts(good, entities, qt, first)) << first.error;
+  ASSERT_TRUE(ReadProjectTexts(good, "", entities, qt, first)) << first.error;
   const size_t headerAndEmptyLine = std::string("3.2 Quendrel Project File. DO NOT MODIFY!!\r\n\r").size();
   for (size_t cut = 0; cut <= good.scripts.bytes.size(); cut += 5) {
     Project q = entities;

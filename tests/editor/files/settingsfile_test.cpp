@@ -20,7 +20,7 @@ struct Read {
   bool ok = false;
   explicit Read(const std::string& bytes, std::function<void(Project&)> before = {}) {
     if (before) before(p);
-    ok = ReadSettingsFile(bytes, "Castle.001", p, trees, version, report);
+    ok = ReadSettingsFile(bytes, "Castle.001", "", p, trees, version, report);
   }
 };
 
