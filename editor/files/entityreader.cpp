@@ -214,21 +214,6 @@ bool EntityReader::RoomChar(std::string_view header) {
   return true;
 }
 
-Rfxshape DefaultFxShape(int k) {
-  Rfxshape s;
-  s.mirrorLine = 15;
-  s.offsetX = -10;
-  s.offsetY = -7;
-  s.strength = 125;
-  const int32_t left = 105 * k;
-  s.corners[1] = {left, 100};
-  s.corners[2] = {left + 100, 100};
-  s.corners[3] = {left + 100, 200};
-  s.corners[4] = {left, 200};
-  calcziehpunkt(s);
-  return s;
-}
-
 bool EntityReader::Shape(Rfxshape& s) {
   std::string_view flags, corners;
   if (!r_.Take(flags, "effect shape switches") || !r_.ToBool(GetField(flags, 1), s.active, "effect shape active"))
@@ -355,6 +340,21 @@ bool EntityReader::Read() {
 }
 
 }  // namespace
+
+Rfxshape DefaultFxShape(int k) {
+  Rfxshape s;
+  s.mirrorLine = 15;
+  s.offsetX = -10;
+  s.offsetY = -7;
+  s.strength = 125;
+  const int32_t left = 105 * k;
+  s.corners[1] = {left, 100};
+  s.corners[2] = {left + 100, 100};
+  s.corners[3] = {left + 100, 200};
+  s.corners[4] = {left, 200};
+  calcziehpunkt(s);
+  return s;
+}
 
 bool ReadEntityFile(std::string_view bytes, const std::string& fileName, int version, Project& project,
                     ReadReport& report) {
