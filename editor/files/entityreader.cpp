@@ -116,13 +116,17 @@ bool EntityReader::Cursors() {
 template <class Grid>
 bool EntityReader::Frames(Grid& frames, int row, std::string_view what) {
   for (int f = 1; f <= Grid::ColCount; ++f) {
+    std::string_view image1, image2, line;
+    if (!r_.Take(image1, what) || !r_.Take(image2, what) || !r_.Take(line, what)) return false;
+    // Most frames of a project are unused: nothing to store for them.
+    if (image1.empty() && image2.empty() && line == "0;0;0;0;") continue;
     Rframe fr;
-    std::string_view line;
-    if (!r_.Take(fr.image1, what) || !r_.Take(fr.image2, what) || !r_.Take(line, what) ||
-        !r_.ToInt(GetField(line, 1), fr.x1, "frame offset x1") || !r_.ToInt(GetField(line, 2), fr.y1, "frame offset y1") ||
-        !r_.ToInt(GetField(line, 3), fr.x2, "frame offset x2") || !r_.ToInt(GetField(line, 4), fr.y2, "frame offset y2"))
+    fr.image1 = image1;
+    fr.image2 = image2;
+    if (!r_.ToInt(FieldView(line, 1), fr.x1, "frame offset x1") || !r_.ToInt(FieldView(line, 2), fr.y1, "frame offset y1") ||
+        !r_.ToInt(FieldView(line, 3), fr.x2, "frame offset x2") || !r_.ToInt(FieldView(line, 4), fr.y2, "frame offset y2"))
       return false;
-    fr.script = common::UnescapeSemicolons(GetField(line, 5));
+    fr.script = common::UnescapeSemicolons(FieldView(line, 5));
     if (!(fr == Rframe{})) *frames.Edit(row, f) = std::move(fr);
   }
   return true;
@@ -138,7 +142,8 @@ bool EntityReader::Item(std::string_view header) {
     for (int f = 1; f <= RItem::FramesPerState; ++f) {
       std::string_view line;
       if (!r_.Take(line, "item frame")) return false;
-      ItemFrame fr{GetField(line, 1), common::UnescapeSemicolons(GetField(line, 2))};
+      if (line == ";") continue;  // an unused frame
+      ItemFrame fr{std::string(FieldView(line, 1)), common::UnescapeSemicolons(FieldView(line, 2))};
       if (!(fr == ItemFrame{})) *item.frames.Edit(s, f) = std::move(fr);
     }
     if (!Byte(item.speed[s], "item speed")) return false;
@@ -245,7 +250,7 @@ bool EntityReader::Walkmap(quendrel::Walkmap& map) {
   for (int x = 1; x <= columns; ++x)
     for (int y = 1; y <= rows; ++y, i += 2) {
       if (i >= line.size()) return true;
-      map.SetBlocked(x, y, line[i] == '1' ? 1 : 0);
+      if (line[i] != '1') map.SetBlocked(x, y, 0);
       if (i + 1 < line.size() && line[i + 1] == '1') map.SetHasScript(x, y, 1);
     }
   return true;

@@ -1,5 +1,7 @@
 #include "editor/files/textlines.h"
 
+#include <cstring>
+
 #include "common/text/fields.h"
 #include "common/text/numbers.h"
 
@@ -29,8 +31,13 @@ void LineReader::Load() {
     next_ = start_;
     return;
   }
-  size_t end = start_;
-  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+  // The line ends at its first CR or LF; both searches run over whole blocks of memory.
+  const char* begin = bytes_.data() + start_;
+  const size_t left = bytes_.size() - start_;
+  const void* lf = std::memchr(begin, '\n', left);
+  const size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : left;
+  const void* cr = std::memchr(begin, '\r', lfAt);
+  const size_t end = start_ + (cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : lfAt);
   current_ = bytes_.substr(start_, end - start_);
   next_ = end;
   if (next_ < bytes_.size()) {
@@ -103,6 +110,16 @@ bool LineReader::Fail(std::string_view message) {
   if (report_.error.empty())
     report_.error = fileName_ + ", line " + std::to_string(takenLine_) + ": " + std::string(message);
   return false;
+}
+
+std::string_view FieldView(std::string_view line, int n) {
+  size_t start = 0;
+  for (int k = 1; k < n; ++k) {
+    const size_t semi = line.find(';', start);
+    if (semi == std::string_view::npos) return {};
+    start = semi + 1;
+  }
+  return line.substr(start, line.find(';', start) - start);
 }
 
 std::string_view Column(std::string_view line, size_t col, size_t len) {
