@@ -1,5 +1,7 @@
 #include "editor/files/entityreader.h"
 
+#include <unordered_set>
+
 #include "common/text/fields.h"
 #include "common/text/versiongate.h"
 #include "editor/files/entitywriter.h"
@@ -77,6 +79,8 @@ private:
   SlotFiller<SlotTable<Rroomchar, 300>, Rroomchar> roomChars_;
   SlotFiller<SlotTable<Rroom, 1000>, Rroom> rooms_;
   std::vector<std::string> fullNoted_;
+  // Names of the characters and objects read so far, for the instances' checks.
+  std::unordered_set<std::string> characterNames_, objectNames_;
 };
 
 void EntityReader::Full(std::string_view what) {
@@ -161,6 +165,7 @@ bool EntityReader::Object(std::string_view header) {
   if (GateFrom99Passes(v_, 1) && !r_.TakeBool(obj.lighten, "object lighten")) return false;
   for (int s = 1; s <= Robj::States; ++s)
     if (!Frames(obj.frames, s, "object frame") || !Byte(obj.speed[s], "object speed")) return false;
+  if (!objects_.Full() && !obj.name.empty()) objectNames_.insert(obj.name);
   objects_.Keep();
   return true;
 }
@@ -194,6 +199,7 @@ bool EntityReader::Character(std::string_view header) {
         !Frames(c.frames, a, "character frame") || !Byte(c.speed[a], "action speed"))
       return false;
   }
+  if (!characters_.Full() && !c.name.empty()) characterNames_.insert(c.name);
   characters_.Keep();
   return true;
 }
@@ -206,7 +212,7 @@ bool EntityReader::RoomChar(std::string_view header) {
       !Byte(rc.direction, "placed character direction") || !r_.TakeBool(rc.movable, "placed character movable") ||
       !r_.TakeBool(rc.locked, "placed character locked"))
     return false;
-  if (p_.Characters.FindExact(rc.charName) == 0) {
+  if (!characterNames_.count(rc.charName)) {
     roomChars_.Drop();
     return true;
   }
@@ -268,7 +274,7 @@ bool EntityReader::RoomObjects(Rroom& room, bool listed) {
         !Byte(o.layer, "room object layer") || !r_.TakeInt(o.baseline, "room object baseline") ||
         !r_.TakeBool(o.locked, "room object locked"))
       return false;
-    if (p_.Objects.FindExact(o.objName) == 0) continue;
+    if (!objectNames_.count(o.objName)) continue;
     if (slot == Rroom::ObjectSlots) {
       r_.Note(r_.FileName() + ": room \"" + room.name + "\" holds more than 200 objects; \"" + o.name + "\" left out");
       continue;

@@ -1,6 +1,7 @@
 #include "editor/files/scriptfile.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "common/text/fields.h"
 #include "editor/files/entitywriter.h"
@@ -62,11 +63,36 @@ private:
   // The lines up to the next header (or the end), taken from the reader.
   void Body(Lines* script);
   Lines* Target(const ScriptHeader& h, int headerLine);
+  // The room's slot; a room's own blocks follow each other, so the last one found is kept.
+  int RoomSlot(const std::string& name);
 
   LineReader r_;
   Project& p_;
   int cutscenes_ = 0;
+  // The object instance's slot in that room.
+  int ObjectSlot(int room, const std::string& name);
+
+  std::string lastRoom_;
+  int lastRoomSlot_ = 0;
+  std::unordered_map<std::string, int> roomObjects_;  // of the last room: name -> first slot
 };
+
+int ScriptReader::RoomSlot(const std::string& name) {
+  if (lastRoomSlot_ == 0 || name != lastRoom_) {
+    lastRoom_ = name;
+    lastRoomSlot_ = p_.Rooms.FindExact(name);
+    roomObjects_.clear();
+    if (lastRoomSlot_)
+      p_.Rooms[lastRoomSlot_].objects.ForEachUsed([&](int slot, const Rroomobj& o) { roomObjects_.try_emplace(o.name, slot); });
+  }
+  return lastRoomSlot_;
+}
+
+int ScriptReader::ObjectSlot(int room, const std::string& name) {
+  if (RoomSlot(p_.Rooms[room].name) != room) return 0;
+  auto it = roomObjects_.find(name);
+  return it == roomObjects_.end() ? 0 : it->second;
+}
 
 void ScriptReader::Body(Lines* script) {
   if (script) script->clear();
@@ -104,16 +130,16 @@ Lines* ScriptReader::Target(const ScriptHeader& h, int headerLine) {
       return slot ? &p_.RoomChars.Edit(slot)->script : missing("placed character");
     }
     case ScriptBlockKind::Room: {
-      int slot = p_.Rooms.FindExact(h.name);
+      int slot = RoomSlot(h.name);
       return slot ? &p_.Rooms.Edit(slot)->script : missing("room");
     }
     case ScriptBlockKind::Object: {
-      int room = p_.Rooms.FindExact(h.room);
-      int slot = room ? p_.Rooms[room].objects.FindExact(h.name) : 0;
+      int room = RoomSlot(h.room);
+      int slot = room ? ObjectSlot(room, h.name) : 0;
       return slot ? &p_.Rooms.Edit(room)->objects.Edit(slot)->script : missing("room object");
     }
     case ScriptBlockKind::Walkmap: {
-      int room = p_.Rooms.FindExact(h.room);
+      int room = RoomSlot(h.room);
       if (!room || h.y > kWalkmapFileRows || p_.Rooms[room].walkmap.hasScript(h.x, h.y) != 1) {
         r_.Note(r_.FileName() + ", line " + std::to_string(headerLine) + ": no scripted walkmap cell " +
                 std::to_string(h.x) + "," + std::to_string(h.y) + " in room \"" + h.room + "\"; its script is left out");

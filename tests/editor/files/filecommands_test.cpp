@@ -261,14 +261,19 @@ TEST(FileCommands, SaveRenamesTheNewContainerOverTheOldAndKeepsLooseFilesOnlyFor
 TEST(FileCommands, SaveAsNamesTheProjectAfterTheFile) {
   Editor e;
   e.p.Rooms.Edit(1)->name = "hall";
+  e.trees.media.Root(0)->AddChild("Props..", kFolderNode);
   e.prompter.files = {e.dir / "games/Tower.adv"};
   ASSERT_EQ(e.commands.Save(), CommandResult::Done);  // never saved: Save acts as Save as
+  EXPECT_EQ(e.trees.media.Root(0)->Child(0)->text, "Props");  // saved, and renamed, without the dots
   EXPECT_EQ(e.prompter.log[0], "save dialog Neues Projekt in ");
   EXPECT_EQ(e.p.ProjectName(), "Tower");
   EXPECT_EQ(e.p.ProjectDir, (e.dir / "games").string());
   platform::ArchiveReader archive;
   ASSERT_TRUE(archive.OpenFile(e.dir / "games/Tower.adv"));
   EXPECT_EQ(archive.Members()[0].name, "Tower.001");
+  std::string settings;
+  ASSERT_TRUE(archive.ReadMember(0, settings));
+  EXPECT_NE(settings.find("\r\n\"11Props\r\n"), std::string::npos);
 }
 
 TEST(Backups, NamesByDateAndThousandthOfTheDay) {
