@@ -90,6 +90,12 @@ void BM_Save(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(f.texts.entities.bytes.size() + f.texts.scripts.bytes.size()) / 1e6;
 }
 
+// The first half of a save: writing the four texts in memory.
+void BM_SaveTexts(benchmark::State& state) {
+  Fixture& f = Shared();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteProjectTexts(f.project, f.trees));
+}
+
 void BM_ZipBaseline(benchmark::State& state) {
   Fixture& f = Shared();
   const std::string d = f.dir.string();
@@ -138,6 +144,7 @@ void BM_UnzipBaseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SaveTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ZipBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -14,8 +14,15 @@ using common::IntToStr;
 // The frames of one state or action: image 1, image 2, then offsets and the escaped script.
 template <class Grid>
 void WriteFrames(LineWriter& w, const Grid& frames, int row) {
+  static const Rframe kUnused;
   for (int f = 1; f <= Grid::ColCount; ++f) {
     const Rframe& fr = frames(row, f);
+    if (fr == kUnused) {  // most frames of a project: written without any formatting
+      w.Line("");
+      w.Line("");
+      w.Line("0;0;0;0;");
+      continue;
+    }
     w.Line(fr.image1);
     w.Line(fr.image2);
     w.Line(IntToStr(fr.x1) + ";" + IntToStr(fr.y1) + ";" + IntToStr(fr.x2) + ";" + IntToStr(fr.y2) + ";" +
@@ -38,6 +45,10 @@ void WriteItem(LineWriter& w, const RItem& item) {
   for (int s = 1; s <= RItem::States; ++s) {
     for (int f = 1; f <= RItem::FramesPerState; ++f) {
       const ItemFrame& fr = item.frames(s, f);
+      if (fr.image.empty() && fr.script.empty()) {
+        w.Line(";");
+        continue;
+      }
       w.Line(fr.image + ";" + common::EscapeSemicolons(fr.script));
     }
     w.Int(item.speed[s]);
@@ -134,10 +145,16 @@ void WriteRoom(LineWriter& w, const Rroom& room) {
 
 std::string WalkmapLine(const Walkmap& walkmap) {
   std::string line(static_cast<size_t>(kWalkmapFileColumns) * kWalkmapFileRows * 2, '0');
-  size_t i = 0;
-  for (int x = 1; x <= kWalkmapFileColumns; ++x)
-    for (int y = 1; y <= kWalkmapFileRows; ++y, i += 2)
-      if (walkmap.blocked(x, y) != 0) line[i] = '1';
+  if (!walkmap.DenseBlocked()) {
+    // Every cell holds the same value.
+    if (walkmap.blocked(1, 1) != 0)
+      for (size_t i = 0; i < line.size(); i += 2) line[i] = '1';
+  } else {
+    size_t i = 0;
+    for (int x = 1; x <= kWalkmapFileColumns; ++x)
+      for (int y = 1; y <= kWalkmapFileRows; ++y, i += 2)
+        if (walkmap.blocked(x, y) != 0) line[i] = '1';
+  }
   walkmap.ForEachScript([&line](int x, int y, const Lines&) {
     if (y <= kWalkmapFileRows) line[(static_cast<size_t>(x - 1) * kWalkmapFileRows + static_cast<size_t>(y - 1)) * 2 + 1] = '1';
   });
@@ -146,6 +163,10 @@ std::string WalkmapLine(const Walkmap& walkmap) {
 
 std::string WriteEntityFile(const Project& p) {
   LineWriter w;
+  // Roughly what the file takes: a room is mostly its walkmap line, an unused frame 12 bytes.
+  w.Reserve(static_cast<size_t>(p.Rooms.UsedCount()) * 38000 + static_cast<size_t>(p.Objects.UsedCount()) * 4000 +
+            static_cast<size_t>(p.Characters.UsedCount()) * 14000 + static_cast<size_t>(p.Items.UsedCount()) * 600 +
+            65536);
   w.Line(kProjectFileHeader);
   w.Line("");
   WriteCursors(w, p.MouseCursors);
