@@ -72,12 +72,9 @@ class LogicApp {
   virtual void FollowVideoWindow(IntPoint offset) { (void)offset; }
   // Gives the hidden input control the keyboard focus when the game window may take it.
   virtual void KeepInputFocus() {}
-  // Appends a line to the developer console's log.
+  // Appends a line to the developer console's log (by default the world's console log).
   virtual void AddConsoleLine(World& world, const std::string& line);
 };
-
-// The console log rule: append, keep the last 100 lines, count the typed (non-status) lines.
-void AppendConsoleLine(World& world, const std::string& line);
 
 // Services a later stage may use besides the World.
 struct StageContext {
