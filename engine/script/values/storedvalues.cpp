@@ -35,8 +35,8 @@ void Store(Interpreter& interpreter, const char* file, const std::string& key,
            const std::string& value) {
   std::string error;
   const std::filesystem::path folder = StoredValuesFolder(interpreter.world());
-  if (common::WriteConfigValue(file, folder, key, value, &error) || error.empty()) return;
-  interpreter.host().AddConsoleLine(std::string(file) + ": " + error);
+  common::WriteConfigValue(file, folder, key, value, &error);
+  if (!error.empty()) interpreter.host().AddConsoleLine(std::string(file) + ": " + error);
 }
 
 }  // namespace
