@@ -12,9 +12,11 @@
 // run flags live in the World, so a save game or a test sees them there. What it keeps is the
 // handler table and the per-step command budget that stops runaway scripts.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/script/executor/commandtable.h"
 #include "engine/script/scripthost.h"
@@ -84,11 +86,16 @@ class Interpreter {
   int ClockPart(int part);
   // Whether the lower-case command is a condition and whether it holds (side effects included).
   ConditionOutcome TestCondition(std::string_view command, std::string_view args);
+  // The GameVars entry with that name; -1 none. Variables are looked up many times a step, so
+  // the slot found is remembered and checked again on the next lookup (names are unique: every
+  // command creates a name only when it finds none).
+  int FindVariable(std::string_view name);
 
   // --- For command handlers and the scheduler ---------------------------------------------
 
   // Runs a command taken from a source: CurrentLine := line and the source's run flag is set
-  // while it executes. Charges the source's budget; false when the step was ended.
+  // while it executes. Charges the source's budget; false when the step was ended. The line
+  // must not be CurrentLine itself (a break changes CurrentLine while the line runs).
   bool RunSourceCommand(std::string_view line, RunSource source, int functionSlot = 0);
   // Runs function slot `slot` from its read position until "end", a wait, a break or (for a
   // pausing slot) an interruption; at "end" its count goes down and the slot is freed at 0.
@@ -108,6 +115,11 @@ class Interpreter {
   World& world_;
   ScriptHost& host_;
   std::array<CommandHandler, kHandlerCount> handlers_{};
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> variableSlots_;
   // Commands run per source in the current step: read-position numbers 1..105, 4 the main
   // script, 106 the cutscene, 107 timers, 108 the video end.
   std::array<int, 110> budget_{};

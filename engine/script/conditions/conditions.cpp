@@ -116,7 +116,7 @@ ConditionOutcome StringCondition(Interpreter& in, const Args& a) {
   if (base == "currentroom" || base == "month") {
     value = in.ExpandText("[" + base + "]", false);
   } else {
-    const int v = FindGameVar(in.world(), a.Expanded(1));
+    const int v = in.FindVariable(a.Expanded(1));
     if (v >= 1) value = in.world().GameVars[v].text;
   }
   return Holds(common::LowerCase(value) == a.Expanded(2));
@@ -149,7 +149,7 @@ ConditionOutcome NumberCondition(Interpreter& in, const Args& a) {
       if (recent.name == name) value = read.GameVars[recent.index].value;
     }
     if (!value) {
-      const int v = FindGameVar(read, name);
+      const int v = in.FindVariable(name);
       if (v >= 1) value = read.GameVars[v].value;
     }
     if (!value) {
@@ -214,42 +214,79 @@ ConditionOutcome Interpreter::TestCondition(std::string_view command, std::strin
   const Args a(*this, args);
   const auto is = [&](std::string_view name) { return command.starts_with(name); };
 
-  if (is("if_room")) return Holds(a.Expanded(1) == read.Rooms[read.view.CurrentRoom].name);
-  if (is("if_ischar")) {
-    const std::string name = a.Expanded(1);
-    const int self = read.script.SelfChar;
-    return Holds(!name.empty() && read.RoomChars.InRange(self) && read.RoomChars[self].name == name);
+  // Only names with the same character after "if_" can be prefixes of the command; within one
+  // character the tests keep their order.
+  switch (command.size() > 3 ? command[3] : '\0') {
+    case 'r':
+      if (is("if_room")) return Holds(a.Expanded(1) == read.Rooms[read.view.CurrentRoom].name);
+      break;
+    case 'i':
+      if (is("if_ischar")) {
+        const std::string name = a.Expanded(1);
+        const int self = read.script.SelfChar;
+        return Holds(!name.empty() && read.RoomChars.InRange(self) && read.RoomChars[self].name == name);
+      }
+      if (is("if_item")) {
+        const auto v = a.Evaluated(2);
+        const int item = FindItem(read, a.Expanded(1));
+        return Holds(item >= 1 && Compare(read.Items[item].state, v));
+      }
+      break;
+    case 'm':
+      if (is("if_mousewheel")) return MouseWheel(w, a);
+      break;
+    case 'k':
+      if (is("if_keypressed")) return KeyCondition(*this, a, false);
+      if (is("if_keydown")) return KeyCondition(*this, a, true);
+      break;
+    case 'h':
+      if (is("if_hasitem")) return Holds(HasItem(read, a.Expanded(1), a.Expanded(2)));
+      break;
+    case 'y':
+      if (is("if_yobj")) return ObjectCondition(read, a, 'y');
+      break;
+    case 'x':
+      if (is("if_xobj")) return ObjectCondition(read, a, 'x');
+      break;
+    case 's':
+      if (is("if_string")) return StringCondition(*this, a);
+      break;
+    case 'n':
+      if (is("if_num")) return NumberCondition(*this, a);
+      break;
+    case 'c':
+      if (is("if_charin")) {
+        std::string name = a.Expanded(1);
+        if (name == "self") name = read.view.FocusCharacter;
+        const int c = FindRoomCharAnySlot(read, name);
+        return Holds(c >= 1 && read.RoomChars[c].room == a.Expanded(2));
+      }
+      if (is("if_command")) return Holds(a.Raw(1) == read.pointer.CurrentCommand);
+      break;
+    case 'f':
+      if (is("if_focus")) {
+        std::string name = common::LowerCase(ExpandText(a.Whole(), false));
+        if (name == "none") name = kNoFocus;
+        return Holds(name == read.view.FocusCharacter);
+      }
+      break;
+    case 't':
+      if (is("if_textscene")) return TextSceneCondition(read, a);
+      break;
+    case 'g':
+      if (is("if_givelink")) return Holds(common::LowerCase(read.pointer.GiveItem) == a.Whole());
+      break;
+    case 'l':
+      if (is("if_link")) return LinkCondition(read, a.Whole());
+      break;
+    case 'b':
+      if (is("if_bool")) return BoolCondition(*this, a);
+      break;
+    case 'o':
+      if (is("if_obj")) return ObjectCondition(read, a, 's');
+      break;
+    default: break;
   }
-  if (is("if_mousewheel")) return MouseWheel(w, a);
-  if (is("if_keypressed")) return KeyCondition(*this, a, false);
-  if (is("if_keydown")) return KeyCondition(*this, a, true);
-  if (is("if_hasitem")) return Holds(HasItem(read, a.Expanded(1), a.Expanded(2)));
-  if (is("if_yobj")) return ObjectCondition(read, a, 'y');
-  if (is("if_xobj")) return ObjectCondition(read, a, 'x');
-  if (is("if_string")) return StringCondition(*this, a);
-  if (is("if_num")) return NumberCondition(*this, a);
-  if (is("if_charin")) {
-    std::string name = a.Expanded(1);
-    if (name == "self") name = read.view.FocusCharacter;
-    const int c = FindRoomCharAnySlot(read, name);
-    return Holds(c >= 1 && read.RoomChars[c].room == a.Expanded(2));
-  }
-  if (is("if_focus")) {
-    std::string name = common::LowerCase(ExpandText(a.Whole(), false));
-    if (name == "none") name = kNoFocus;
-    return Holds(name == read.view.FocusCharacter);
-  }
-  if (is("if_textscene")) return TextSceneCondition(read, a);
-  if (is("if_givelink")) return Holds(common::LowerCase(read.pointer.GiveItem) == a.Whole());
-  if (is("if_link")) return LinkCondition(read, a.Whole());
-  if (is("if_bool")) return BoolCondition(*this, a);
-  if (is("if_obj")) return ObjectCondition(read, a, 's');
-  if (is("if_item")) {
-    const auto v = a.Evaluated(2);
-    const int item = FindItem(read, a.Expanded(1));
-    return Holds(item >= 1 && Compare(read.Items[item].state, v));
-  }
-  if (is("if_command")) return Holds(a.Raw(1) == read.pointer.CurrentCommand);
   return ConditionOutcome::NotCondition;
 }
 

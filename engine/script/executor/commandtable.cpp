@@ -156,9 +156,15 @@ constexpr Row kRows[kCommandCount] = {
 
 constexpr int kQuitNumber = 35;
 
+constexpr std::size_t kBuckets = 1024;
+
+std::size_t Bucket(char a, char b) {
+  return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % kBuckets;
+}
+
 struct Tables {
   std::array<CommandInfo, kCommandCount> chain{};
-  std::array<std::basic_string<unsigned char>, 256> byFirst;
+  std::array<std::basic_string<unsigned char>, kBuckets> byStart;
 };
 
 Tables BuildTables() {
@@ -174,7 +180,7 @@ Tables BuildTables() {
     info.handler = row.twinOf > 0 ? t.chain[static_cast<std::size_t>(row.twinOf - 1)].handler
                                   : nextHandler++;
     info.endsChain = k + 1 == kQuitNumber;
-    t.byFirst[static_cast<unsigned char>(row.name[0])].push_back(static_cast<unsigned char>(k));
+    t.byStart[Bucket(row.name[0], row.name[1])].push_back(static_cast<unsigned char>(k));
   }
   return t;
 }
@@ -196,12 +202,15 @@ int CommandNumber(std::string_view name) {
   return 0;
 }
 
-const std::basic_string<unsigned char>& ChainEntriesStartingWith(char c) {
-  return GetTables().byFirst[static_cast<unsigned char>(c)];
+const std::basic_string<unsigned char>& ChainEntriesStartingWith(char a, char b) {
+  static const Tables& tables = GetTables();
+  return tables.byStart[Bucket(a, b)];
 }
 
 bool MatchesCommand(const CommandInfo& info, std::string_view match) {
-  if (!match.starts_with(info.name)) return false;
+  const std::string_view name = info.name;
+  if (match.size() < name.size() || match[name.size() - 1] != name.back()) return false;
+  if (!match.starts_with(name)) return false;
   return info.notPrefix.empty() || !match.starts_with(info.notPrefix);
 }
 

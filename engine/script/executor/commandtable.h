@@ -65,9 +65,9 @@ const std::array<CommandInfo, kCommandCount>& CommandChain();
 // Chain number (1..129) of a command name, compared exactly; 0 when the name is no command.
 int CommandNumber(std::string_view name);
 
-// Chain positions (0-based) whose names begin with the byte c, in chain order. Only those tests
-// can match a line beginning with c.
-const std::basic_string<unsigned char>& ChainEntriesStartingWith(char c);
+// Chain positions (0-based), in chain order, of the names that may begin with the two
+// (lower-case) characters a and b; every other test fails on a line beginning with them.
+const std::basic_string<unsigned char>& ChainEntriesStartingWith(char a, char b);
 
 // Whether the chain entry matches a match text: the name is a prefix and the exclusion does not
 // apply.

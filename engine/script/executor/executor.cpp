@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/text/fields.h"
-#include "common/text/lowercase.h"
+#include "engine/script/executor/lowercase.h"
 #include "engine/script/interpreter.h"
 
 namespace quenplay::script {
@@ -14,10 +13,16 @@ namespace {
 // Longest command name, with room for the "setcharlight" exclusion.
 constexpr std::size_t kMatchLength = 32;
 
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t b = text.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return text.substr(b, text.find_last_not_of(' ') - b + 1);
+// The text between the first "(" and the next ")" (or the end), blanks trimmed at both ends.
+std::string_view ArgumentText(std::string_view line) {
+  const std::size_t open = line.find('(');
+  if (open == std::string_view::npos) return {};
+  std::size_t begin = open + 1;
+  std::size_t end = line.find(')', begin);
+  if (end == std::string_view::npos) end = line.size();
+  while (begin < end && line[begin] == ' ') ++begin;
+  while (end > begin && line[end - 1] == ' ') --end;
+  return line.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -48,21 +53,24 @@ void Interpreter::ExecuteScriptCommand(std::string_view line) {
   NestingGuard nesting(*this);
 
   // Text after the command's ")" is not part of it, and the text keeps its case.
-  const std::string argsText = common::TextInParens(line);
-  const std::string_view args = TrimBlanks(argsText);
-  const std::string match = common::LowerCase(line.substr(0, std::min(line.size(), kMatchLength)));
+  const std::string_view args = ArgumentText(line);
+  char lower[kMatchLength];
+  const std::size_t length = std::min(line.size(), kMatchLength);
+  for (std::size_t i = 0; i < length; ++i) lower[i] = FoldCase(line[i]);
+  const std::string_view match(lower, length);
   CommandCall call{line, args, match, nullptr};
   const auto& chain = CommandChain();
-  int lastHandler = -1;
-  for (const unsigned char k : ChainEntriesStartingWith(match[0])) {
+  // Every name has at least four characters.
+  if (length < 4) return;
+  for (const unsigned char k : ChainEntriesStartingWith(match[0], match[1])) {
     const CommandInfo& info = chain[k];
     if (!MatchesCommand(info, match)) continue;
-    // Twins share one handler, which runs once for a line that matches both.
-    if (info.handler == lastHandler) continue;
-    lastHandler = info.handler;
     call.info = &info;
-    const CommandResult result = handlers_[static_cast<std::size_t>(info.handler)](*this, call);
-    if (result == CommandResult::EndChain || info.endsChain || stepEnded_) return;
+    handlers_[static_cast<std::size_t>(info.handler)](*this, call);
+    // Wherever one command name begins another, the chain keeps them apart by an exclusion or
+    // gives both one handler, so no later test can match a line that this one matched: the walk
+    // ends here, as it does for a handler that ends the chain and after "quit".
+    return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/text/fields.h"
 #include "common/text/lowercase.h"
 #include "common/text/numbers.h"
+#include "engine/script/executor/lowercase.h"
 #include "engine/script/interpreter.h"
 #include "engine/script/reader/bracecache.h"
 #include "engine/script/reader/scriptsource.h"
@@ -65,18 +66,20 @@ Fetch Reader::Next() {
   }
 
   std::string command;
-  while (command.empty() || command.back() != ')') {
-    if (src_.Exhausted()) break;
-    const char c = src_.Current();
-    if (c != '\0' && c != '{' && c != '}') command += c;
-    src_.Advance();
-  }
-  if (command.empty() || command.back() != ')') return End();
+  if (!src_.TakeThroughClose(command)) return End();
 
   command.erase(0, command.find_first_not_of(' '));
+  s_.CurrentValue = 0.0;
+  // Only conditions, the pseudo-commands c1 and c2 and (while skipping) timers are looked at
+  // further; every other command is handed out as it is.
+  const char first = FoldCase(command[0]);
+  const char second = command.size() > 1 ? FoldCase(command[1]) : '\0';
+  if (!(first == 'i' && second == 'f') && !(first == 'c' && (second == '1' || second == '2')) &&
+      !(first == 't' && s_.Discarding)) {
+    return Fetch{std::move(command), false};
+  }
   const std::string lower = common::LowerCase(command);
   const std::string args = TrimBlanks(common::TextInParens(lower));
-  s_.CurrentValue = 0.0;
   if (lower.starts_with("c1")) {
     s_.SelfChar = common::StrToIntDef(common::GetArgument(args, 1), -1);
   } else if (lower.starts_with("c2")) {

@@ -1,5 +1,7 @@
 #include "engine/script/reader/scriptsource.h"
 
+#include <algorithm>
+
 #include "common/text/numbers.h"
 
 namespace quenplay::script {
@@ -41,6 +43,37 @@ void ScriptSource::Advance() {
   } else {
     ++*line_;
   }
+}
+
+bool ScriptSource::TakeThroughClose(std::string& out) {
+  while (!Exhausted()) {
+    const std::string& text = (*lines_)[static_cast<std::size_t>(LineIndex())];
+    const int length = static_cast<int>(text.size());
+    if (*column_ <= length) {
+      const std::size_t start = static_cast<std::size_t>(*column_ - 1);
+      const std::string_view rest = std::string_view(text).substr(start);
+      const std::size_t close = rest.find(')');
+      const bool closed = close != std::string_view::npos;
+      const std::size_t stop = closed ? start + close + 1 : text.size();
+      const std::string_view taken = std::string_view(text).substr(start, stop - start);
+      const bool braces = taken.find('{') != std::string_view::npos ||
+                          taken.find('}') != std::string_view::npos;
+      const std::size_t before = out.size();
+      out.append(text, start, stop - start);
+      if (braces) {
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                                 [](char c) { return c == '{' || c == '}'; }),
+                  out.end());
+      }
+      // Stand on the last character taken; Advance moves past it as a single step would.
+      *column_ = static_cast<int>(stop);
+      Advance();
+      if (closed) return true;
+    } else {
+      Advance();
+    }
+  }
+  return false;
 }
 
 bool ScriptSource::SkipBlanks() {

@@ -3,6 +3,7 @@
 // queues, function slots, named scripts) keep their lines and move the position; consumed lists
 // (the main and enter/exit queues) are always read at line 0 and lose each line as soon as its
 // last character has been read.
+#include <string>
 #include <string_view>
 
 #include "engine/world/world.h"
@@ -31,6 +32,9 @@ class ScriptSource {
   // The character at the position; '\0' where the line is shorter than the column.
   char Current() const;
   void Advance();
+  // Appends the characters up to and including the next ")", braces left out, and moves the
+  // position past it; false (with what was found appended) when the source ends first.
+  bool TakeThroughClose(std::string& out);
   // Moves over blanks and line ends; false when the source ends first.
   bool SkipBlanks();
   int LineIndex() const { return consumed_ ? 0 : *line_; }

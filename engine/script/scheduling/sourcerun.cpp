@@ -71,14 +71,13 @@ bool Interpreter::RunSourceCommand(std::string_view line, RunSource source, int 
     return false;
   }
   ScriptState& s = world_.script;
-  const std::string command(line);
-  s.CurrentLine = command;
+  s.CurrentLine.assign(line);
   bool* flag = RunFlag(s, source);
   const bool oldFlag = flag != nullptr && *flag;
   const int oldSlot = s.FunctionSlot;
   if (flag != nullptr) *flag = true;
   if (source == RunSource::Function) s.FunctionSlot = functionSlot;
-  ExecuteScriptCommand(command);
+  ExecuteScriptCommand(line);
   if (flag != nullptr) *flag = oldFlag;
   if (source == RunSource::Function) s.FunctionSlot = oldSlot;
   return !stepEnded_;

@@ -1,8 +1,8 @@
 // Number arguments: placeholders expanded, then a left-to-right sum of products.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/text/numbers.h"
 #include "engine/script/interpreter.h"
@@ -67,10 +67,8 @@ constexpr double kLargest = 9.0e18;
 }  // namespace
 
 std::optional<std::string> Interpreter::EvalExpression(std::string_view text) {
-  std::string e;
-  for (char c : ExpandText(text, true)) {
-    if (c != ' ') e += c;
-  }
+  std::string e = ExpandText(text, true);
+  e.erase(std::remove(e.begin(), e.end(), ' '), e.end());
   ScriptState& script = world_.script;
   if (e.empty()) {
     script.LastExpression = 0.0;
@@ -84,40 +82,37 @@ std::optional<std::string> Interpreter::EvalExpression(std::string_view text) {
   }
   if (!e.empty() && e.front() == '~') e.front() = '-';
 
-  // Operands and the operators between them; an operator right after another one (or first)
-  // is the sign of the operand that follows.
-  std::vector<double> operands;
-  std::string ops;
+  // Operands and the operators between them, summed as they are read: "*", "/" and ":" bind
+  // tighter than "+" and "-". An operator right after another one (or first) is the sign of the
+  // operand that follows; a trailing operator leaves an empty operand, which counts as 0.
+  double total = 0.0;
+  char pending = '+';  // the "+" or "-" in front of the current term
+  char product = 0;    // the "*", "/" or ":" in front of the current operand; 0 none
+  double term = 0.0;
   std::size_t start = 0;
   for (std::size_t i = 1; i <= e.size(); ++i) {
     const bool boundary = i == e.size() || (IsOperator(e[i]) && !IsOperator(e[i - 1]));
-    if (!boundary) continue;
+    if (!boundary && i < e.size()) continue;
     const auto value = ParseOperand(std::string_view(e).substr(start, i - start));
     if (!value) return std::nullopt;
-    operands.push_back(*value);
-    if (i < e.size()) ops += e[i];
-    start = i + 1;
-  }
-  if (e.empty()) operands.push_back(0.0);
-  // A trailing operator leaves an empty last operand, which counts as 0.
-  if (operands.size() == ops.size()) operands.push_back(0.0);
-
-  double total = 0.0;
-  char pending = '+';
-  double term = operands[0];
-  for (std::size_t k = 0; k < ops.size(); ++k) {
-    const double next = operands[k + 1];
-    if (ops[k] == '*' || ops[k] == '/' || ops[k] == ':') {
-      const auto value = Apply(term, ops[k], next);
-      if (!value) return std::nullopt;
+    if (product == 0) {
       term = *value;
     } else {
-      total = pending == '+' ? total + term : total - term;
-      pending = ops[k];
-      term = next;
+      const auto applied = Apply(term, product, *value);
+      if (!applied) return std::nullopt;
+      term = *applied;
     }
+    const char op = i < e.size() ? e[i] : '+';
+    if (op == '*' || op == '/' || op == ':') {
+      product = op;
+    } else {
+      total = pending == '+' ? total + term : total - term;
+      pending = op;
+      product = 0;
+    }
+    start = i + 1;
   }
-  total = pending == '+' ? total + term : total - term;
+  if (e.empty()) total = 0.0;
   if (!std::isfinite(total) || std::fabs(total) > kLargest) return std::nullopt;
 
   script.LastExpression = std::fabs(total) < 1e15

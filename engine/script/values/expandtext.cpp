@@ -96,7 +96,7 @@ std::string PlaceholderValue(Interpreter& interpreter, const std::string& name, 
   bool stringVariable = false;
   if (value.empty()) {
     const World& w = interpreter.world();
-    const int v = FindGameVar(w, name);
+    const int v = interpreter.FindVariable(name);
     if (v >= 1) {
       const Rgameint& var = w.GameVars[v];
       if (var.isString) {

@@ -11,7 +11,9 @@ int FindNamed(const Table& table, int last, std::string_view name) {
   if (name.empty()) return -1;
   if (last > table.HighestSlot()) last = table.HighestSlot();
   for (int i = Table::kFirst; i <= last; ++i) {
-    if (table[i].name == name) return i;
+    const std::string& candidate = table[i].name;
+    // Most names differ in length or first letter; only the rest is compared in full.
+    if (candidate.size() == name.size() && candidate[0] == name[0] && candidate == name) return i;
   }
   return -1;
 }

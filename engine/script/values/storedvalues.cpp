@@ -46,7 +46,7 @@ CommandResult SaveStringCommand(Interpreter& interpreter, const CommandCall& cal
   const std::string name = VariableName(interpreter, call);
   const std::string key = StoredKey(world, name);
   if (key.empty()) return CommandResult::Continue;
-  const int slot = FindGameVar(world, name);
+  const int slot = interpreter.FindVariable(name);
   Store(interpreter, kStringsFile, key, slot >= 1 ? world.GameVars[slot].text : std::string());
   return CommandResult::Continue;
 }
@@ -54,7 +54,7 @@ CommandResult SaveStringCommand(Interpreter& interpreter, const CommandCall& cal
 CommandResult LoadStringCommand(Interpreter& interpreter, const CommandCall& call) {
   World& world = interpreter.world();
   const std::string name = VariableName(interpreter, call);
-  const int slot = PlainVariable(world, name);
+  const int slot = PlainVariable(interpreter, name);
   if (slot < 1) return CommandResult::Continue;
   const std::string key = StoredKey(world, name);
   std::string text =
@@ -71,7 +71,7 @@ CommandResult SaveNumCommand(Interpreter& interpreter, const CommandCall& call) 
   const std::string name = VariableName(interpreter, call);
   const std::string key = StoredKey(world, name);
   if (key.empty()) return CommandResult::Continue;
-  const int slot = FindGameVar(world, name);
+  const int slot = interpreter.FindVariable(name);
   Store(interpreter, kNumbersFile, key, common::IntToStr(slot >= 1 ? world.GameVars[slot].value : 0));
   return CommandResult::Continue;
 }
@@ -79,7 +79,7 @@ CommandResult SaveNumCommand(Interpreter& interpreter, const CommandCall& call) 
 CommandResult LoadNumCommand(Interpreter& interpreter, const CommandCall& call) {
   World& world = interpreter.world();
   const std::string name = VariableName(interpreter, call);
-  const int slot = PlainVariable(world, name);
+  const int slot = PlainVariable(interpreter, name);
   if (slot < 1) return CommandResult::Continue;
   const std::string key = StoredKey(world, name);
   const std::string text =

@@ -57,7 +57,7 @@ CommandResult SetNumCommand(Interpreter& interpreter, const CommandCall& call) {
     MovePointer(interpreter, call, name == "mousex");
     return CommandResult::Continue;
   }
-  const int slot = RecentFirstVariable(world, name);
+  const int slot = RecentFirstVariable(interpreter, name);
   if (slot < 1) return CommandResult::Continue;
   world.script.CurrentValue = world.GameVars[slot].real;
   const auto value = NumberArgument(interpreter, call.Arg(2));
@@ -71,7 +71,7 @@ CommandResult SetNumCommand(Interpreter& interpreter, const CommandCall& call) {
 
 CommandResult RandomNumCommand(Interpreter& interpreter, const CommandCall& call) {
   World& world = interpreter.world();
-  const int slot = RecentFirstVariable(world, NameArgument(interpreter, call, 1));
+  const int slot = RecentFirstVariable(interpreter, NameArgument(interpreter, call, 1));
   if (slot < 1) return CommandResult::Continue;
   world.script.CurrentValue = 0.0;
   const auto maximum = NumberArgument(interpreter, call.Arg(2));
@@ -106,7 +106,7 @@ CommandResult SqrtCommand(Interpreter& interpreter, const CommandCall& call) {
 
 CommandResult SetStringCommand(Interpreter& interpreter, const CommandCall& call) {
   World& world = interpreter.world();
-  const int slot = PlainVariable(world, NameArgument(interpreter, call, 1));
+  const int slot = PlainVariable(interpreter, NameArgument(interpreter, call, 1));
   if (slot < 1) return CommandResult::Continue;
   const auto text = interpreter.LanguageText(call.Arg(2), "setstring");
   if (!text) return CommandResult::Continue;
