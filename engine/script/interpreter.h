@@ -33,7 +33,17 @@ inline constexpr int kNoCutsceneIndex = 4999;
 enum class ConditionOutcome { NotCondition, True, False };
 
 // The script sources a command can be run from, for the run flags and the command budget.
-enum class RunSource { MainScript, Cutscene, EnterExit, Function, MainQueue, Loop1, Loop2, Timer, Video };
+enum class RunSource {
+  MainScript,
+  Cutscene,
+  EnterExit,
+  Function,
+  MainQueue,
+  Loop1,
+  Loop2,
+  Timer,
+  Video
+};
 
 // Commands one source may run in one logic step before the step is ended as a runaway.
 inline constexpr int kCommandBudget = 10000;
@@ -117,7 +127,9 @@ class Interpreter {
   std::array<CommandHandler, kHandlerCount> handlers_{};
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
   };
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> variableSlots_;
   // Commands run per source in the current step: read-position numbers 1..105, 4 the main

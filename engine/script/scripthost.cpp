@@ -18,9 +18,13 @@ void RecordingScriptHost::LoadSound(const std::string& name, int mode) {
   calls.push_back("LoadSound " + name + " " + std::to_string(mode));
 }
 
-void RecordingScriptHost::SaveGame(int slot) { calls.push_back("SaveGame " + std::to_string(slot)); }
+void RecordingScriptHost::SaveGame(int slot) {
+  calls.push_back("SaveGame " + std::to_string(slot));
+}
 
-void RecordingScriptHost::LoadGame(int slot) { calls.push_back("LoadGame " + std::to_string(slot)); }
+void RecordingScriptHost::LoadGame(int slot) {
+  calls.push_back("LoadGame " + std::to_string(slot));
+}
 
 void RecordingScriptHost::Quit() { calls.push_back("Quit"); }
 

@@ -41,7 +41,9 @@ bool Compare(double value, const std::optional<std::string>& v) {
   return value == *n;
 }
 
-ConditionOutcome Holds(bool holds) { return holds ? ConditionOutcome::True : ConditionOutcome::False; }
+ConditionOutcome Holds(bool holds) {
+  return holds ? ConditionOutcome::True : ConditionOutcome::False;
+}
 
 bool IsTrueWord(std::string_view v) { return v == "true" || v == "1"; }
 bool IsFalseWord(std::string_view v) { return v == "false" || v == "0"; }
@@ -224,7 +226,8 @@ ConditionOutcome Interpreter::TestCondition(std::string_view command, std::strin
       if (is("if_ischar")) {
         const std::string name = a.Expanded(1);
         const int self = read.script.SelfChar;
-        return Holds(!name.empty() && read.RoomChars.InRange(self) && read.RoomChars[self].name == name);
+        return Holds(!name.empty() && read.RoomChars.InRange(self) &&
+                     read.RoomChars[self].name == name);
       }
       if (is("if_item")) {
         const auto v = a.Evaluated(2);

@@ -43,8 +43,8 @@ bool EndsWithKeyword(const std::string& text, std::string_view keyword) {
     if (common::LowerChar(text[start + i]) != keyword[i]) return false;
   }
   // "gotolevel (2)" is a command, not a header: the keyword must not end the word goto...
-  const std::string before =
-      start >= 4 ? text.substr(start - 4, 4) : text.substr(0, std::min<std::size_t>(4, text.size()));
+  const std::string before = start >= 4 ? text.substr(start - 4, 4)
+                                        : text.substr(0, std::min<std::size_t>(4, text.size()));
   return common::LowerCase(before) != "goto";
 }
 
@@ -103,7 +103,8 @@ void Interpreter::QueueScriptBlock(const StringList& script, std::string_view ev
     }
     std::string args = common::TextInParens(running);
     const std::size_t b = args.find_first_not_of(' ');
-    args = b == std::string::npos ? std::string() : args.substr(b, args.find_last_not_of(' ') - b + 1);
+    args =
+        b == std::string::npos ? std::string() : args.substr(b, args.find_last_not_of(' ') - b + 1);
     const std::string first = common::GetArgument(args, 1);
     matched = row ? !first.empty() && !event.empty() && first[0] == event[0] : first == event;
     if (matched && row) rowArgs = args;

@@ -57,7 +57,7 @@ constexpr Row kRows[kCommandCount] = {
     {"test", -1, G::Video},
     {"textspeed", 1, G::Text},
     {"textenabled", 1, G::Text},
-    {"quit", 0, G::Flow},
+    {"quit", 0, G::Flow},  // stands in front of every test after it
     {"loadgame", 1, G::Flow},
     {"savegame", 1, G::Flow},
     {"enablemenu", 1, G::Pointer},
@@ -154,8 +154,6 @@ constexpr Row kRows[kCommandCount] = {
     {"loadroom", 1, G::RoomsAndObjects},
 };
 
-constexpr int kQuitNumber = 35;
-
 constexpr std::size_t kBuckets = 1024;
 
 std::size_t Bucket(char a, char b) {
@@ -179,7 +177,6 @@ Tables BuildTables() {
     info.notPrefix = row.notPrefix;
     info.handler = row.twinOf > 0 ? t.chain[static_cast<std::size_t>(row.twinOf - 1)].handler
                                   : nextHandler++;
-    info.endsChain = k + 1 == kQuitNumber;
     t.byStart[Bucket(row.name[0], row.name[1])].push_back(static_cast<unsigned char>(k));
   }
   return t;

@@ -51,7 +51,6 @@ struct CommandInfo {
   CommandGroup group;
   std::string_view notPrefix;  // a match text beginning with this is not this command
   int handler;                 // handler index; twins share one
-  bool endsChain = false;      // no test after this one is made once it matched (quit)
 };
 
 inline constexpr int kCommandCount = 129;

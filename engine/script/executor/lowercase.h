@@ -10,7 +10,8 @@ namespace quenplay::script {
 inline char FoldCase(char c) {
   static const std::array<char, 256> table = [] {
     std::array<char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = common::LowerChar(static_cast<char>(i));
+    for (int i = 0; i < 256; ++i)
+      t[static_cast<std::size_t>(i)] = common::LowerChar(static_cast<char>(i));
     return t;
   }();
   return table[static_cast<unsigned char>(c)];

@@ -11,7 +11,8 @@ namespace {
 bool IsCloseBrace(const StringList& lines, int line, int column) {
   if (line < 0 || line >= static_cast<int>(lines.size()) || column < 1) return false;
   const std::string& text = lines[static_cast<std::size_t>(line)];
-  return column <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(column - 1)] == '}';
+  return column <= static_cast<int>(text.size()) &&
+         text[static_cast<std::size_t>(column - 1)] == '}';
 }
 
 BraceEnd LoopBraceEnd(const FixedArray<BracePair, 1, 100>& pairs, const std::string& scanned,

@@ -43,7 +43,8 @@ void FinishAction(World& w) {
   }
   if (m.rightMode != 1) {
     p.CurrentCommand.clear();
-  } else if (p.CurrentCommand == "link" || (p.CurrentCommand == "givelink" && !m.rightSelectsSecond)) {
+  } else if (p.CurrentCommand == "link" ||
+             (p.CurrentCommand == "givelink" && !m.rightSelectsSecond)) {
     p.CurrentCommand = CursorCommandName(read, m.current);
   }
 }
@@ -97,8 +98,9 @@ void HandOverPendingAction(Interpreter& interpreter) {
   w.game.CurrentCellSize = room.doubleWalkmap ? read.game.FineCellSize : read.game.CellSize;
   const double size = read.game.CurrentCellSize;
   if (size <= 0.0) return;
-  if (CellOfPosition(ch.x, size) == s.PendingTarget.x && CellOfPosition(ch.y, size) == s.PendingTarget.y &&
-      ch.subX == 0.0F && ch.subY == 0.0F && ch.pendingDirection == kNoPendingDirection) {
+  if (CellOfPosition(ch.x, size) == s.PendingTarget.x &&
+      CellOfPosition(ch.y, size) == s.PendingTarget.y && ch.subX == 0.0F && ch.subY == 0.0F &&
+      ch.pendingDirection == kNoPendingDirection) {
     HandOver(w);
   }
 }

@@ -19,8 +19,9 @@ int BudgetSlot(RunSource source, int functionSlot) {
     case RunSource::MainScript: return 4;
     case RunSource::EnterExit: return kSourceEnterExit;
     case RunSource::Function:
-      return functionSlot >= 1 && functionSlot <= kFunctionSlots ? kSourceFunctionBase + functionSlot
-                                                                 : 0;
+      return functionSlot >= 1 && functionSlot <= kFunctionSlots
+                 ? kSourceFunctionBase + functionSlot
+                 : 0;
     case RunSource::Cutscene: return 106;
     case RunSource::Timer: return 107;
     case RunSource::Video: return 108;

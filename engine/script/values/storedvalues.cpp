@@ -72,7 +72,8 @@ CommandResult SaveNumCommand(Interpreter& interpreter, const CommandCall& call) 
   const std::string key = StoredKey(world, name);
   if (key.empty()) return CommandResult::Continue;
   const int slot = interpreter.FindVariable(name);
-  Store(interpreter, kNumbersFile, key, common::IntToStr(slot >= 1 ? world.GameVars[slot].value : 0));
+  Store(interpreter, kNumbersFile, key,
+        common::IntToStr(slot >= 1 ? world.GameVars[slot].value : 0));
   return CommandResult::Continue;
 }
 

@@ -42,7 +42,6 @@ TEST(CommandChain, TableIsComplete) {
       EXPECT_EQ(chain[static_cast<std::size_t>(s.number - 1)].editorArgs, s.editorArgs);
     }
   }
-  EXPECT_TRUE(chain[34].endsChain);
   for (const auto& [a, b] : {std::pair{"stopavi", "stopvideo"}, {"playavi", "playvideo"},
                              {"showinv", "showinventory"}, {"walkto", "runto"}}) {
     EXPECT_EQ(chain[CommandNumber(a) - 1].handler, chain[CommandNumber(b) - 1].handler) << a;

@@ -280,7 +280,8 @@ void Game::ActOne(std::string_view action) {
     else if (field == "SelfChar") w.script.SelfChar = Number(value);
     else if (field == "CharacterActionPending") w.pointer.CharacterActionPending = value == "1";
     else if (field == "MenuRoomShown") w.view.MenuRoomShown = value == "1";
-    else if (field == "talk") w.RoomChars[FindRoomCharAnySlot(w, words.at(2))].talkTime = Number(words.at(3));
+    else if (field == "talk")
+      w.RoomChars[FindRoomCharAnySlot(w, words.at(2))].talkTime = Number(words.at(3));
     else if (field == "cutscene") {
       w.CutMode = Rcutmode{};
       w.CutMode.running = true;
@@ -296,7 +297,8 @@ std::string Game::Probe(std::string_view probe) const {
   const World& w = *world_;
   const std::size_t colon = probe.find(':');
   const std::string kind(probe.substr(0, colon));
-  const std::string name = colon == std::string_view::npos ? std::string() : std::string(probe.substr(colon + 1));
+  const std::string name =
+      colon == std::string_view::npos ? std::string() : std::string(probe.substr(colon + 1));
   if (kind == "num" || kind == "real" || kind == "str") {
     const int v = FindGameVar(w, name);
     if (v < 1) return "unset";
