@@ -1,5 +1,6 @@
 // Event blocks: "on (click) { ... }", "level (2) { ... }", "row (3; text; true) { ... }". The
 // block of one event is found by walking the script text and handed to a queue or a slot.
+#include <algorithm>
 #include <string>
 
 #include "common/text/fields.h"
@@ -42,10 +43,16 @@ bool EndsWithKeyword(const std::string& text, std::string_view keyword) {
   for (std::size_t i = 0; i < keyword.size(); ++i) {
     if (common::LowerChar(text[start + i]) != keyword[i]) return false;
   }
-  // "gotolevel (2)" is a command, not a header: the keyword must not end the word goto...
-  const std::string before = start >= 4 ? text.substr(start - 4, 4)
-                                        : text.substr(0, std::min<std::size_t>(4, text.size()));
-  return common::LowerCase(before) != "goto";
+  // "gotolevel (2)" is a command, not a header: the keyword must not end the word goto. With
+  // fewer than four characters before the keyword, the text's first four are compared.
+  const std::size_t from = start >= 4 ? start - 4 : 0;
+  const std::size_t count = start >= 4 ? 4 : std::min<std::size_t>(4, text.size());
+  static constexpr std::string_view kGoto = "goto";
+  if (count != 4) return true;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (common::LowerChar(text[from + i]) != kGoto[i]) return true;
+  }
+  return false;
 }
 
 // One body: a braced group up to its matching "}" or one command up to its ")". The first body
