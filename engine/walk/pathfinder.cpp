@@ -41,12 +41,20 @@ bool IsGhost(const World& world, const Rroomchar& other) {
 
 void PathFinder::BuildGrid(const World& world, int character, const Rroom& room, int startX,
                            int startY) {
-  grid_.fill(1);
-  for (int x = 1; x <= Walkmap::kWidth; ++x) {
-    const WalkmapCell* column = room.walkmap.Column(x);
-    if (column == nullptr) break;  // never written: every cell blocked
-    std::uint8_t* out = grid_.data() + x * kGridHeight + 1;
-    for (int y = 0; y < Walkmap::kHeight; ++y) out[y] = column[y].blocked != 0 ? 1 : 0;
+  // Any non-zero byte is a blocked cell. The inner cells are the room's walk grid; the border
+  // and the ring outside it are blocked.
+  if (room.walkmap.Column(1) == nullptr) {
+    grid_.fill(1);  // a walk grid never written: every cell blocked
+  } else {
+    std::memset(grid_.data(), 1, At(1, -1));  // the two columns left of the inner grid
+    std::memset(grid_.data() + At(kGridWidth - 1, -1), 1, grid_.size() - At(kGridWidth - 1, -1));
+    for (int x = 1; x <= Walkmap::kWidth; ++x) {
+      const WalkmapCell* column = room.walkmap.Column(x);
+      std::uint8_t* out = grid_.data() + At(x, -1);
+      out[0] = out[1] = out[kStride - 2] = out[kStride - 1] = 1;
+      out += 2;
+      for (int y = 0; y < Walkmap::kHeight; ++y) out[y] = column[y].blocked;
+    }
   }
 
   // Every other named, non-ghost character of the room blocks a band around its cell.
@@ -84,7 +92,6 @@ bool PathFinder::Trace(int x, int y, int tx, int ty) {
   bool inside = false;
   bool blocked = false;
   if constexpr (kRecord) {
-    hasEntry_ = false;
     entry_ = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     entryDir_ = 0;
     crossingCount_ = 0;
@@ -108,7 +115,6 @@ bool PathFinder::Trace(int x, int y, int tx, int ty) {
       if constexpr (!kRecord) return false;
       if (!blocked) {
         blocked = true;
-        hasEntry_ = true;
         entry_ = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
         const int d = StepToDir(sx, sy);
         entryDir_ = Wrap(d % 2 == 0 ? d + 1 : d);
@@ -156,90 +162,102 @@ void PathFinder::NudgeCrossings() {
   }
 }
 
-void PathFinder::StartFollowers(int crossing) {
-  const Cell& c = crossings_[static_cast<std::size_t>(crossing)];
-  const int cdir = crossingDirs_[static_cast<std::size_t>(crossing)];
-  const struct {
-    Cell at;
-    int dir;
-    int sense;
-  } starts[4] = {{c, cdir, 2}, {c, cdir, -2}, {entry_, entryDir_, 2}, {entry_, entryDir_, -2}};
-  for (int i = 0; i < 4; ++i) {
-    Follower& f = followers_[static_cast<std::size_t>(i)];
-    f.x = starts[i].at.x;
-    f.y = starts[i].at.y;
-    f.dir = starts[i].dir;
-    f.firstDir = 0;
-    f.sense = starts[i].sense;
-    f.turn = kTurnUnset;
-    f.trailCount = 0;
-  }
-}
+namespace {
 
 // One move of a wall follower, which faces the wall it follows. Ahead free: it steps there and
 // turns against its sense; else the cell in direction + sense free: it steps there keeping its
-// direction; else it turns with its sense and tries again. False when it gives up (no move in
-// ten tries, or a full trail).
-bool PathFinder::Move(Follower& f) {
-  for (int tries = 0; tries < kMaxFollowerTries; ++tries) {
-    const int d = f.dir;
-    IntPoint step = DirToStep(d);
-    if (!Blocked(f.x + step.x, f.y + step.y)) {
-      f.dir = Wrap(d - f.sense);
-      if (f.turn != kTurnUnset) f.turn -= f.sense / 2;
-    } else {
-      step = DirToStep(Wrap(d + f.sense));
-      if (Blocked(f.x + step.x, f.y + step.y)) {
-        f.dir = Wrap(d + f.sense);
-        // Turns made before the first move do not count: the accumulated turn measures the
-        // way round the obstacle from the first move on.
-        if (f.turn != kTurnUnset) f.turn += f.sense / 2;
-        continue;
+// direction; else it turns with its sense and tries again, up to ten times. Followers face
+// straight directions only, so a move depends on nothing but which of the four neighbours are
+// free: kMoveRules holds the outcome for each of them. Turns made before the first move do not
+// count: the accumulated turn measures the way round the obstacle from the first move on.
+//
+// A move rule packed in one word: bits 0..7 the step as an offset in the stored grid plus 128
+// (0: no move in ten tries), bits 8..11 the direction faced afterwards, bits 12..19 the change
+// of the accumulated turn plus 8.
+constexpr int kStepAt[4] = {-1, PathFinder::kGridHeight + 2, 1, -(PathFinder::kGridHeight + 2)};
+
+constexpr std::uint32_t PackRule(int step, int dir, int turn) {
+  return static_cast<std::uint32_t>(kStepAt[step] + 128) | static_cast<std::uint32_t>(dir) << 8 |
+         static_cast<std::uint32_t>(turn + 8) << 12;
+}
+
+constexpr int Wrap4(int d) { return (d + 4) % 4; }
+
+constexpr std::array<std::uint32_t, 16 * 4 * 2> MakeMoveRules() {
+  std::array<std::uint32_t, 16 * 4 * 2> rules{};
+  for (int free = 0; free < 16; ++free) {
+    for (int facing = 0; facing < 4; ++facing) {
+      for (int positive = 0; positive < 2; ++positive) {
+        const int s = positive != 0 ? 1 : -1;
+        int d = facing;
+        int turn = 0;
+        std::uint32_t rule = 0;
+        for (int tries = 0; tries < PathFinder::kMaxFollowerTries; ++tries) {
+          if ((free >> d & 1) != 0) {
+            rule = PackRule(d, Wrap4(d - s), turn - s);
+            break;
+          }
+          const int side = Wrap4(d + s);
+          if ((free >> side & 1) != 0) {
+            rule = PackRule(side, d, turn);
+            break;
+          }
+          d = side;
+          turn += s;
+        }
+        rules[static_cast<std::size_t>((free * 4 + facing) * 2 + positive)] = rule;
       }
     }
-    f.x += step.x;
-    f.y += step.y;
-    if (f.turn == kTurnUnset) f.turn = 0;
-    if (f.trailCount >= kTrailCells) return false;
-    f.trail[static_cast<std::size_t>(f.trailCount)] = {static_cast<std::int16_t>(f.x),
-                                                       static_cast<std::int16_t>(f.y)};
-    ++f.trailCount;
-    if (f.trailCount == 1) f.firstDir = f.dir;
-    return true;
   }
-  return false;
+  return rules;
 }
 
-// Both followers of a group are back together, the first facing its first direction again:
-// they went round the whole obstacle.
-bool PathFinder::GroupClosed(const Follower& first, const Follower& second) const {
-  return first.trailCount > 1 && first.x == second.x && first.y == second.y &&
-         first.dir == first.firstDir;
+constexpr std::array<std::uint32_t, 16 * 4 * 2> kMoveRules = MakeMoveRules();
+
+// A wall follower while it walks (its trail apart).
+struct FollowerState {
+  int at = 0;         // its cell, as an index into the stored grid
+  int dir = 0;        // the direction it faces: 0 up, 1 right, 2 down, 3 left
+  int turn = 0;       // accumulated turn; kTurnUnset until the first move
+  int firstDir = -1;  // the direction after its first move
+};
+
+// One move of a follower turning with sense (+1 clockwise, -1 against) on the stored grid;
+// false when it gives up (no move in ten tries, or a full trail). Inlined into the follower
+// loop so that the moves of the four followers overlap.
+template <int kSense>
+[[gnu::always_inline]] inline bool MoveFollower(const std::uint8_t* grid, FollowerState& f,
+                                                 std::uint16_t* trail, int& trailCount) {
+  constexpr int kStride = PathFinder::kGridHeight + 2;
+  const std::uint8_t* here = grid + f.at;
+  const unsigned free = (here[-1] == 0 ? 1U : 0U) | (here[kStride] == 0 ? 2U : 0U) |
+                        (here[1] == 0 ? 4U : 0U) | (here[-kStride] == 0 ? 8U : 0U);
+  const std::uint32_t rule = kMoveRules[static_cast<std::size_t>(
+      (free * 4 + static_cast<unsigned>(f.dir)) * 2 + (kSense > 0 ? 1U : 0U))];
+  if ((rule & 255U) == 0) return false;
+  f.at += static_cast<int>(rule & 255U) - 128;
+  f.dir = static_cast<int>(rule >> 8 & 15U);
+  const int turn = static_cast<int>(rule >> 12 & 255U) - 8;
+  f.turn = f.turn == PathFinder::kTurnUnset ? 0 : f.turn + turn;
+  if (trailCount >= PathFinder::kTrailCells) return false;
+  trail[trailCount++] = static_cast<std::uint16_t>(f.at);
+  if (trailCount == 1) f.firstDir = f.dir;
+  return true;
 }
 
-// The first A follower (0, 1) standing on the cell of a B follower (2, 3).
-bool PathFinder::FindJoin(int& a, int& b) const {
-  for (a = 0; a < 2; ++a) {
-    for (b = 2; b < 4; ++b) {
-      const Follower& fa = followers_[static_cast<std::size_t>(a)];
-      const Follower& fb = followers_[static_cast<std::size_t>(b)];
-      if (fa.x == fb.x && fa.y == fb.y) return true;
-    }
-  }
-  return false;
-}
+}  // namespace
 
 // The last cell of the joined trail (the entry point, B's trail in order, A's trail
 // backwards) that the straight trace from (px, py) reaches without a full block.
 IntPoint PathFinder::FarthestVisible(int px, int py, int a, int b) {
-  const Follower& fa = followers_[static_cast<std::size_t>(a)];
-  const Follower& fb = followers_[static_cast<std::size_t>(b)];
-  const int nb = fb.trailCount;
-  const int na = fa.trailCount;
+  const Trail& ta = trails_[static_cast<std::size_t>(a)];
+  const Trail& tb = trails_[static_cast<std::size_t>(b)];
+  const int nb = tb.count;
+  const int na = ta.count;
   for (int i = nb + na; i > 0; --i) {
-    const Cell c = i <= nb ? fb.trail[static_cast<std::size_t>(i - 1)]
-                           : fa.trail[static_cast<std::size_t>(na + nb - i)];
-    if (Trace<false>(px, py, c.x, c.y)) return {c.x, c.y};
+    const IntPoint c = CellAt(i <= nb ? tb.cells[static_cast<std::size_t>(i - 1)]
+                                      : ta.cells[static_cast<std::size_t>(na + nb - i)]);
+    if (Trace<false>(px, py, c.x, c.y)) return c;
   }
   // The entry point lies on the trace toward the target before its first full block, so the
   // trace reaches it.
@@ -248,28 +266,66 @@ IntPoint PathFinder::FarthestVisible(int px, int py, int a, int b) {
 
 PathFinder::FollowResult PathFinder::FollowWalls(int px, int py, int walkerDirection) {
   const FollowResult giveUp{false, {}, kNoPendingDirection};
+  const std::uint8_t* grid = grid_.data();
+  FollowerState f[4];
+  int& na1 = trails_[0].count;
+  int& na2 = trails_[1].count;
+  int& nb1 = trails_[2].count;
+  int& nb2 = trails_[3].count;
+  std::uint16_t* ta1 = trails_[0].cells.data();
+  std::uint16_t* ta2 = trails_[1].cells.data();
+  std::uint16_t* tb1 = trails_[2].cells.data();
+  std::uint16_t* tb2 = trails_[3].cells.data();
+
+  // Group A: two followers at crossing k with its direction; group B: two at the entry point
+  // with its direction. Trails empty, turns not started.
+  const auto start = [&](int k) {
+    const Cell& c = crossings_[static_cast<std::size_t>(k)];
+    const FollowerState a{static_cast<int>(At(c.x, c.y)),
+                          (crossingDirs_[static_cast<std::size_t>(k)] - 1) / 2, kTurnUnset, -1};
+    const FollowerState b{static_cast<int>(At(entry_.x, entry_.y)), (entryDir_ - 1) / 2,
+                          kTurnUnset, -1};
+    f[0] = f[1] = a;
+    f[2] = f[3] = b;
+    na1 = na2 = nb1 = nb2 = 0;
+  };
+  // Both followers of a group back together, the first facing its first direction again:
+  // they went round the whole obstacle.
+  const auto closed = [](const FollowerState& first, int firstCount, const FollowerState& second) {
+    return firstCount > 1 && first.at == second.at && first.dir == first.firstDir;
+  };
+  // The first A follower standing on the cell of a B follower: the joined trails' next cell.
+  const auto join = [&](FollowResult& r) {
+    for (int a = 0; a < 2; ++a) {
+      for (int b = 2; b < 4; ++b) {
+        if (f[a].at == f[b].at) {
+          r = {true, FarthestVisible(px, py, a, b), 0};
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+
   int k = crossingCount_;
-  StartFollowers(k);
-  Follower& a1 = followers_[0];
-  Follower& a2 = followers_[1];
-  Follower& b1 = followers_[2];
-  Follower& b2 = followers_[3];
-  int ja = 0;
-  int jb = 0;
+  start(k);
+  FollowResult joined;
   for (;;) {
-    if (!Move(a1) || !Move(a2)) return giveUp;
-    if (GroupClosed(a1, a2)) {
+    if (!MoveFollower<1>(grid, f[0], ta1, na1) || !MoveFollower<-1>(grid, f[1], ta2, na2))
+      return giveUp;
+    if (closed(f[0], na1, f[1])) {
       // Group A went round the obstacle of crossing k without meeting B: inside a closed area
       // at the last crossing the target cannot be reached; else try the crossing before.
-      if (a1.turn > 0 && k == crossingCount_) return giveUp;
+      if (f[0].turn > 0 && k == crossingCount_) return giveUp;
       --k;
       if (k < 1) return giveUp;
-      StartFollowers(k);
+      start(k);
     }
-    if (FindJoin(ja, jb)) return {true, FarthestVisible(px, py, ja, jb), 0};
-    if (!Move(b1) || !Move(b2)) return giveUp;
-    if (GroupClosed(b1, b2) && b1.turn > 0) return {false, {}, walkerDirection};
-    if (FindJoin(ja, jb)) return {true, FarthestVisible(px, py, ja, jb), 0};
+    if (join(joined)) return joined;
+    if (!MoveFollower<1>(grid, f[2], tb1, nb1) || !MoveFollower<-1>(grid, f[3], tb2, nb2))
+      return giveUp;
+    if (closed(f[2], nb1, f[3]) && f[2].turn > 0) return {false, {}, walkerDirection};
+    if (join(joined)) return joined;
   }
 }
 

@@ -28,6 +28,7 @@ class PathFinder {
   static constexpr int kGridHeight = 96 + 2;   // rows 0 and 97 are the border
   static constexpr int kTrailCells = 5000;     // cells of one wall follower's trail
   static constexpr int kMaxFollowerTries = 10;  // direction tries of one follower move
+  static constexpr int kTurnUnset = 999;         // a follower's turn before its first move
 
   // Plans the walk of placed character `character` (slot of world.RoomChars) from cell
   // (startX, startY) toward cell target in room (the character's room). Writes the character's
@@ -56,15 +57,10 @@ class PathFinder {
     std::int16_t y = 0;
   };
 
-  struct Follower {
-    int x = 0;
-    int y = 0;
-    int dir = 0;
-    int firstDir = 0;
-    int sense = 0;  // +2 or -2
-    int turn = 0;   // accumulated turn; kTurnUnset until the first move
-    int trailCount = 0;
-    std::array<Cell, kTrailCells> trail;
+  // The trail of a wall follower: the grid indexes (At) of the cells it moved to.
+  struct Trail {
+    int count = 0;
+    std::array<std::uint16_t, kTrailCells> cells;
   };
 
   // What the wall followers came to: a next waypoint, or giving up with a pending direction.
@@ -75,44 +71,44 @@ class PathFinder {
   };
 
   static constexpr int kCrossings = 512;
-  static constexpr int kTurnUnset = 999;
 
+  // The planning grid is stored with one more blocked ring outside its border, so that a wall
+  // follower (which stands on the border at most) reads its four neighbours unchecked.
+  static constexpr int kStride = kGridHeight + 2;  // stored cells per column
+  static constexpr std::size_t At(int x, int y) {
+    return static_cast<std::size_t>((x + 1) * kStride + (y + 1));
+  }
+  static IntPoint CellAt(int at) { return {at / kStride - 1, at % kStride - 1}; }
   static bool InGrid(int x, int y) {
     return static_cast<unsigned>(x) < static_cast<unsigned>(kGridWidth) &&
            static_cast<unsigned>(y) < static_cast<unsigned>(kGridHeight);
   }
-  bool Blocked(int x, int y) const {
-    return !InGrid(x, y) || grid_[static_cast<std::size_t>(x * kGridHeight + y)] != 0;
-  }
+  bool Blocked(int x, int y) const { return !InGrid(x, y) || grid_[At(x, y)] != 0; }
   void SetBlocked(int x, int y, std::uint8_t blocked) {
-    if (x >= 1 && x < kGridWidth - 1 && y >= 1 && y < kGridHeight - 1)
-      grid_[static_cast<std::size_t>(x * kGridHeight + y)] = blocked;
+    if (x >= 1 && x < kGridWidth - 1 && y >= 1 && y < kGridHeight - 1) grid_[At(x, y)] = blocked;
   }
 
   void BuildGrid(const World& world, int character, const Rroom& room, int startX, int startY);
   template <bool kRecord>
   bool Trace(int x, int y, int tx, int ty);
   void NudgeCrossings();
-  void StartFollowers(int crossing);
-  bool Move(Follower& follower);
-  bool GroupClosed(const Follower& first, const Follower& second) const;
-  bool FindJoin(int& a, int& b) const;
   IntPoint FarthestVisible(int px, int py, int a, int b);
   FollowResult FollowWalls(int px, int py, int walkerDirection);
   void CollectOthers(const World& world, int character, const Rroom& room);
   bool Closed(const Rroom& room, int x, int y) const;
 
-  std::array<std::uint8_t, static_cast<std::size_t>(kGridWidth * kGridHeight)> grid_{};
+  std::array<std::uint8_t, static_cast<std::size_t>((kGridWidth + 2) * kStride)> grid_{};
 
   // The last trace: entry point before its first full block, crossings out of obstacles.
-  bool hasEntry_ = false;
   Cell entry_;
   int entryDir_ = 0;
   int crossingCount_ = 0;
   std::array<Cell, kCrossings + 1> crossings_{};  // 1..crossingCount_
   std::array<int, kCrossings + 1> crossingDirs_{};
 
-  std::array<Follower, 4> followers_{};  // 0, 1 group A (a crossing); 2, 3 group B (entry)
+  // The trails of the four wall followers: 0, 1 group A (at a crossing), 2, 3 group B (at the
+  // entry point); the first of each group turns clockwise, the second against.
+  std::array<Trail, 4> trails_{};
 
   // The other characters' cells for the collision test of NextWalkStep.
   int otherCount_ = 0;
