@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/logic/logicstep.h"
+#include "engine/logic/pathwalk.h"
 #include "engine/logic/recordingstepscripts.h"
 #include "engine/world/world.h"
 
@@ -18,19 +19,6 @@ class StepClock final : public platform::Clock {
  public:
   double Seconds() const override { return seconds; }
   double seconds = 0.0;
-};
-
-// Steps one cell at a time straight toward the walk target.
-class StraightWalk final : public WalkService {
- public:
-  IntPoint NextWalkStep(World& world, int roomChar, int cellX, int cellY) override {
-    const Rroomchar& c = std::as_const(world).RoomChars[roomChar];
-    const auto sign = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
-    return {sign(c.walkTargetX - cellX), sign(c.walkTargetY - cellY)};
-  }
-  int MirrorAnimIndex(const World&, int animation, int, int) override {
-    return animation == 1 ? 2 : animation == 2 ? 1 : animation;
-  }
 };
 
 // Plays the part of the scripts: a character that has arrived walks back across the room.
@@ -176,7 +164,7 @@ struct Game {
 
   std::unique_ptr<World> world;
   RecordingStepScripts script;
-  StraightWalk walk;
+  PathWalk walk;
   Pacing pacing;
   StepClock clock;
   StepRandom random{1};

@@ -55,20 +55,24 @@ void CharacterImageCache::SyncIndex(const CharacterCache& cache) {
   indexed_.assign(cache.names.begin(), cache.names.begin() + static_cast<std::ptrdiff_t>(count));
   index_.clear();
   for (std::size_t i = 0; i < count; ++i) index_.emplace(indexed_[i], static_cast<int>(i));
+  ++generation_;
 }
 
 int CharacterImageCache::FindEntry(int roomChar, const std::string& name) {
-  if (entryHint_.size() <= static_cast<std::size_t>(roomChar)) {
-    entryHint_.resize(static_cast<std::size_t>(roomChar) + 1, -1);
+  const auto at = static_cast<std::size_t>(roomChar);
+  if (hints_.size() <= at) hints_.resize(at + 1);
+  Hint& hint = hints_[at];
+  if (hint.entry >= 0 && static_cast<std::size_t>(hint.entry) < indexed_.size() &&
+      indexed_[static_cast<std::size_t>(hint.entry)] == name) {
+    return hint.entry;
   }
-  int& hint = entryHint_[static_cast<std::size_t>(roomChar)];
-  if (hint >= 0 && static_cast<std::size_t>(hint) < indexed_.size() &&
-      indexed_[static_cast<std::size_t>(hint)] == name) {
-    return hint;
-  }
+  // Not cached when last asked, and the cache has not changed since (for the same name).
+  if (hint.entry < 0 && hint.absentSince == generation_ && hint.name == name) return -1;
   const auto found = index_.find(name);
-  hint = found == index_.end() ? -1 : found->second;
-  return hint;
+  hint.entry = found == index_.end() ? -1 : found->second;
+  hint.absentSince = generation_;
+  hint.name = name;
+  return hint.entry;
 }
 
 void CharacterImageCache::Release(World& world, MediaHost& media, int entry) {
@@ -121,7 +125,8 @@ void CharacterImageCache::Update(World& world, MediaHost& media) {
       cache.charNames.push_back(placed.charName);
       indexed_.push_back(placed.name);
       index_.emplace(placed.name, static_cast<int>(count));
-      entryHint_[static_cast<std::size_t>(v)] = static_cast<int>(count);
+      ++generation_;
+      hints_[static_cast<std::size_t>(v)].entry = static_cast<int>(count);
       continue;
     }
     if (entry < 0 || read.Characters[placed.charIndex].memResident) continue;

@@ -26,9 +26,18 @@ class CharacterImageCache {
   int FindEntry(int roomChar, const std::string& name);
   void Release(World& world, MediaHost& media, int entry);
 
-  StringList indexed_;                         // the cache's names as last indexed
+  // What the last look-up of a placed character found: its entry, or that it had none while
+  // the cache was at generation absentSince.
+  struct Hint {
+    int entry = -1;
+    unsigned absentSince = 0;
+    std::string name;
+  };
+
+  StringList indexed_;                          // the cache's names as last indexed
   std::unordered_map<std::string, int> index_;  // name -> first entry
-  std::vector<int> entryHint_;                 // last cache entry found per placed character
+  unsigned generation_ = 1;                     // counts the changes of the index
+  std::vector<Hint> hints_;                     // per placed character
 };
 
 }  // namespace quenplay

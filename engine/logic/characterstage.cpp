@@ -216,10 +216,15 @@ const Rroomobj* CharacterStage::LinkedObject(const World& world, int v,
   return nullptr;
 }
 
+void CharacterStage::RefreshIdleHold(const World& world) {
+  idleHeld_ = world.CutMode.running || world.TextMode.active || world.view.FadeState != "voll";
+}
+
 void CharacterStage::Run(World& world, StepServices& services) {
   cache_.Update(world, services.media);
   CountDownSpeech(world);
   const World& read = world;
+  RefreshIdleHold(read);
   const int used = std::min(read.RoomCharCount, read.RoomChars.HighestSlot());
   for (int v = 1; v <= used; ++v) {
     Rroomchar& c = world.RoomChars[v];
@@ -293,7 +298,8 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
   }
 
   if (hasCells && c.movable && !c.linked && c.subX == 0.0F && c.subY == 0.0F) {
-    const IntPoint step = services.walk.NextWalkStep(world, v, CellOf(c.x, cs), CellOf(c.y, cs));
+    const IntPoint step =
+        services.walk.NextWalkStep(world, v, CellOf(c.x, cs), CellOf(c.y, cs), room);
     c.stepX = step.x;
     c.stepY = step.y;
     const auto move = [&](float& position, float& sub, float& carry, int k) {
@@ -354,9 +360,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     if (FrameHasImage(definition, talk)) c.animation = talk;
   }
 
-  if (read.CutMode.running || read.TextMode.active || read.view.FadeState != "voll") {
-    c.idleCount = kIdleSteps;
-  }
+  if (idleHeld_) c.idleCount = kIdleSteps;
   if (c.animation < 4) --c.idleCount;
   if (c.turnFrontBeforeIdle && c.idleCount == 1) c.pendingDirection = 1;
   bool bored = false;
@@ -368,6 +372,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     services.script.ExecuteScriptCommand(command);
   }
   // A command may have changed the tables: then the record is looked up again.
+  if (bored) RefreshIdleHold(read);
   Rroomchar& after = bored ? world.RoomChars[v] : c;
   if (bored || after.animation > 3) {
     after.idleCount = kIdleSteps + services.random.Next(kIdleSpread);
@@ -380,6 +385,7 @@ void CharacterStage::UpdateCharacter(World& world, StepServices& services, int v
     arrived = true;
     services.script.ExecuteScriptCommand(command);
   }
+  if (arrived) RefreshIdleHold(read);
   Rroomchar& last = arrived ? world.RoomChars[v] : after;
   if (last.turnDelay == 0 && IsStandOrTalk(last.animation) &&
       last.pendingDirection != kNoPendingDirection) {

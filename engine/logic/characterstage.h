@@ -27,8 +27,12 @@ class CharacterStage {
   // The room object placed character v follows (first of that name over all rooms), or null.
   const Rroomobj* LinkedObject(const World& world, int v, const std::string& name);
   void Hint(int v);
+  // Idling is held during a cutscene, a text scene and a room change; looked at again after
+  // every command the stage runs.
+  void RefreshIdleHold(const World& world);
 
   CharacterImageCache cache_;
+  bool idleHeld_ = false;  // this step: a cutscene, a text scene or a room change holds idling
   std::vector<int> roomHint_;         // per placed character
   std::vector<IntPoint> linkHint_;    // per placed character: room, object slot
 };

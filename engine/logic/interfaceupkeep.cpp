@@ -80,7 +80,7 @@ void ExpandTextSlots(World& world, StepScripts& script) {
     if (slot <= highest) {
       RTextline& text = world.TextLines[slot];
       if (!text.source.empty()) {
-        std::string shown = script.ExpandText(std::string(text.source));
+        std::string shown = script.ExpandText(text.source);
         world.TextLines[slot].shown = std::move(shown);
       }
     } else {
@@ -92,7 +92,7 @@ void ExpandTextSlots(World& world, StepScripts& script) {
   }
   world.step.TextExpandCursor = slot;
   if (world.EnterText.active) {
-    world.EnterText.shown = script.ExpandText(std::string(world.EnterText.templateText));
+    world.EnterText.shown = script.ExpandText(world.EnterText.templateText);
   }
 }
 

@@ -22,6 +22,7 @@
 namespace quenplay {
 
 struct World;
+struct Rroom;
 class StepRandom;
 
 class StepScripts {
@@ -54,9 +55,10 @@ class WalkService {
  public:
   virtual ~WalkService() = default;
   // The step (-2..2 on each axis) of placed character `roomChar` standing on cell
-  // (cellX, cellY) toward its walk target; plans the path when needed and may move the walk
-  // target (a blocked target, a plan that gave up).
-  virtual IntPoint NextWalkStep(World& world, int roomChar, int cellX, int cellY) = 0;
+  // (cellX, cellY) of `room` (its room) toward its walk target; plans the path when needed and
+  // may move the walk target (a blocked target, a plan that gave up).
+  virtual IntPoint NextWalkStep(World& world, int roomChar, int cellX, int cellY,
+                                const Rroom& room) = 0;
   // The animation a wall mirror shows of character definition `character` playing
   // `animation`.
   virtual int MirrorAnimIndex(const World& world, int animation, int character,

@@ -28,7 +28,7 @@ class NoMedia final : public MediaHost {
 
 class Standing final : public WalkService {
  public:
-  IntPoint NextWalkStep(World&, int, int, int) override { return {}; }
+  IntPoint NextWalkStep(World&, int, int, int, const Rroom&) override { return {}; }
   int MirrorAnimIndex(const World&, int animation, int, int) override { return animation; }
 };
 

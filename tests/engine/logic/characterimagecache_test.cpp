@@ -130,7 +130,7 @@ class WalkSoundProbe final : public platform::AudioDevice {
 TEST(CharacterWalkSound, LoopsWhileWalking) {
   auto world = MakeWorld();
   World& w = *world;
-  StraightWalk walk;
+  PathWalk walk;
   RecordingStepScripts script;
   WalkSoundProbe audio;
   FakeClock clock;

@@ -25,7 +25,7 @@ std::vector<std::string> Timeline(Harness& h, int v, int steps) {
 }
 
 TEST(CharacterWalk, GlidesCellByCellAndArrives) {
-  StraightWalk walk;
+  PathWalk walk;
   Harness h(&walk);
   World& w = *h.world;
   const int bob = Place(w, "bob", AddDefinition(w, "bob"), 1, 1, 1);
@@ -50,11 +50,54 @@ TEST(CharacterWalk, GlidesCellByCellAndArrives) {
   EXPECT_FALSE(c.running);
 }
 
+TEST(CharacterWalk, ShallowDiagonalGlidesTwoCellsAtOnce) {
+  PathWalk walk;
+  Harness h(&walk);
+  World& w = *h.world;
+  const int bob = Place(w, "bob", AddDefinition(w, "bob"), 5, 5);
+  Rroomchar& c = w.RoomChars[bob];
+  c.walkTargetX = 13;
+  c.walkTargetY = 6;
+  h.Run();
+  EXPECT_EQ((IntPoint{c.stepX, c.stepY}), (IntPoint{2, 1}));
+  EXPECT_EQ(c.subX, 40.0F);
+  // Eight steps of 5 pixels for the two cells (the y glide ends after four), then one cell a
+  // glide: 8 + 6 x 4 steps to stand on the target.
+  int steps = 1;
+  while (!(c.subX == 0 && c.subY == 0 && c.stepX == 0 && c.stepY == 0) && steps < 200) {
+    h.Run();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 1 + 8 + 6 * 4);
+  EXPECT_EQ(c.x, 12 * 20 + 10);
+  EXPECT_EQ(c.y, 5 * 20 + 10);
+}
+
+TEST(CharacterWalk, AroundAWall) {
+  PathWalk walk;
+  Harness h(&walk);
+  World& w = *h.world;
+  for (int y = 1; y <= 8; ++y) w.Rooms[1].walkmap.cell(6, y).blocked = 1;
+  const int bob = Place(w, "bob", AddDefinition(w, "bob"), 3, 3);
+  Rroomchar& c = w.RoomChars[bob];
+  c.walkTargetX = 9;
+  c.arriveCommand = "say(there)";
+  for (int i = 0; i < 400 && h.script.commands.empty(); ++i) {
+    h.Run();
+    const int cellX = static_cast<int>(c.x / 20) + 1;
+    const int cellY = static_cast<int>(c.y / 20) + 1;
+    ASSERT_EQ(h.read().Rooms[1].walkmap.cell(cellX, cellY).blocked, 0) << cellX << "," << cellY;
+  }
+  EXPECT_EQ(h.script.commands, std::vector<std::string>{"say(there)"});
+  EXPECT_EQ((IntPoint{static_cast<int>(c.x / 20) + 1, static_cast<int>(c.y / 20) + 1}),
+            (IntPoint{9, 3}));
+}
+
 // Hands out the given steps, then stands.
 class ScriptedWalk final : public WalkService {
  public:
   explicit ScriptedWalk(std::vector<IntPoint> steps) : steps_(std::move(steps)) {}
-  IntPoint NextWalkStep(World&, int, int, int) override {
+  IntPoint NextWalkStep(World&, int, int, int, const Rroom&) override {
     if (next_ >= steps_.size()) return {};
     return steps_[next_++];
   }
@@ -220,7 +263,7 @@ TEST(CharacterWaits, StandingReleasesWaitsItCarries) {
 }
 
 TEST(CharacterCells, EnteringACellQueuesItsScript) {
-  StraightWalk walk;
+  PathWalk walk;
   Harness h(&walk);
   World& w = *h.world;
   const int bob = Place(w, "bob", AddDefinition(w, "bob"), 1, 1);

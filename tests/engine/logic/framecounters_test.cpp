@@ -45,7 +45,7 @@ TEST(CharacterFrames, QueueThenResumeWithFrameScripts) {
 }
 
 TEST(CharacterFrames, DelaysRunningAndMirror) {
-  StraightWalk walk;  // mirrors front (1) as back (2)
+  PathWalk walk;  // mirrors front (1) as back (2)
   Harness h(&walk);
   World& w = *h.world;
   const int definition = AddDefinition(w, "bob");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/logic/logicstep.h"
+#include "engine/logic/pathwalk.h"
 #include "engine/logic/recordingstepscripts.h"
 #include "engine/world/world.h"
 #include "platform/canvas/frametimer.h"
@@ -55,19 +56,6 @@ class RecordingMedia final : public MediaHost {
   }
   std::vector<std::string> loaded;
   std::vector<int> freed;
-};
-
-// Steps one cell at a time straight toward the walk target (no obstacles).
-class StraightWalk final : public WalkService {
- public:
-  IntPoint NextWalkStep(World& world, int roomChar, int cellX, int cellY) override {
-    const Rroomchar& c = std::as_const(world).RoomChars[roomChar];
-    const auto sign = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
-    return {sign(c.walkTargetX - cellX), sign(c.walkTargetY - cellY)};
-  }
-  int MirrorAnimIndex(const World&, int animation, int, int) override {
-    return animation == 1 ? 2 : animation == 2 ? 1 : animation;
-  }
 };
 
 inline std::unique_ptr<World> MakeWorld() {
