@@ -4,13 +4,18 @@
 // Events file, one event a line (blank lines and lines beginning with "#" are skipped); the
 // events of step K are applied just before step K runs (steps count from 1):
 //   step K move X Y       the pointer moves to game pixel (X, Y)
-//   step K click X Y      the pointer moves there and the left button is clicked
+//   step K click X Y      the pointer moves there (the pointer handlers that act on a click
+//                         are not part of the engine yet; the tool says so)
 //   step K key CODE       key CODE (a virtual-key code) goes down and up again
 //   step K keydown CODE   key CODE goes down
 //   step K keyup CODE     key CODE goes up
-//   step K command TEXT   the script command line TEXT runs
+//   step K walk V X Y     placed character V (RoomChars slot) gets walk target cell (X, Y),
+//                         as a walk command gives it
+//   step K command TEXT   the script command line TEXT runs (through the interpreter)
 //
-// Fields for --print: scalars (StepCounter, FadeState, CurrentRoom, DeferredCountdown,
+// The step runs with the path finder, the image cache on a recording device and the
+// interpreter (its scheduling pass as the script stage); the other later stages of the step are
+// not part of the engine yet. Fields for --print: scalars (StepCounter, FadeState, CurrentRoom, DeferredCountdown,
 // WaitMain, MouseX, MouseY, EnterExitQueue, Commands) and table fields written as
 // Table[index].field (RoomChars: name room x y direction animation frame walkTargetX walkTargetY
 // talkTime idleCount; Items: name state frame; TextLines: shown alpha active; KeyTable: pressed
@@ -30,8 +35,12 @@
 #include "common/text/numbers.h"
 #include "engine/loader/gameloader.h"
 #include "engine/logic/imagecachemedia.h"
+#include "engine/logic/interpreterscripts.h"
 #include "engine/logic/logicstep.h"
-#include "engine/logic/recordingstepscripts.h"
+#include "engine/logic/pathwalk.h"
+#include "engine/script/interpreter.h"
+#include "engine/script/scripthost.h"
+#include "engine/world/console.h"
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/world/world.h"
@@ -57,6 +66,50 @@ class FixedClock final : public platform::Clock {
   double seconds = 0.0;
 };
 
+// The interpreter's view of the engine in the tool: console lines go to the world's console,
+// images to the image cache; the rest is only noted.
+class ToolHost final : public quenplay::script::RecordingScriptHost {
+ public:
+  ToolHost(World& world, quenplay::ImageCache& images) : world_(world), images_(images) {}
+  void AddConsoleLine(const std::string& text) override {
+    quenplay::AddConsoleLine(world_.Console, text);
+  }
+  void LoadImage(const std::string& name) override { images_.loadimage(name); }
+
+ private:
+  World& world_;
+  quenplay::ImageCache& images_;
+};
+
+// The logic step's script calls, run by the interpreter and noted for --print Commands.
+class TracedScripts final : public quenplay::StepScripts {
+ public:
+  explicit TracedScripts(quenplay::script::Interpreter& interpreter) : run_(interpreter) {}
+  void ExecuteScriptCommand(std::string_view line) override {
+    commands.emplace_back(line);
+    run_.ExecuteScriptCommand(line);
+  }
+  std::string ExpandText(std::string_view text) override { return run_.ExpandText(text); }
+  void QueueScriptBlock(const quenplay::StringList& script, std::string_view event, int mode,
+                        std::string_view keyword) override {
+    run_.QueueScriptBlock(script, event, mode, keyword);
+  }
+  std::vector<std::string> commands;
+
+ private:
+  quenplay::InterpreterScripts run_;
+};
+
+// The script stage of the step as far as it is built: the interpreter's scheduling pass.
+class ScriptStage final : public quenplay::LaterStages {
+ public:
+  explicit ScriptStage(quenplay::script::Interpreter& interpreter) : interpreter_(interpreter) {}
+  void ScriptScheduling(World&, quenplay::StageContext&) override { interpreter_.RunScripts(); }
+
+ private:
+  quenplay::script::Interpreter& interpreter_;
+};
+
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   std::size_t at = 0;
@@ -78,7 +131,7 @@ std::optional<std::vector<Event>> ReadEvents(const std::filesystem::path& file) 
     return std::nullopt;
   }
   const std::map<std::string, std::size_t> numbersOf = {
-      {"move", 2}, {"click", 2}, {"key", 1}, {"keydown", 1}, {"keyup", 1}};
+      {"move", 2}, {"click", 2}, {"key", 1}, {"keydown", 1}, {"keyup", 1}, {"walk", 3}};
   std::vector<Event> events;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::vector<std::string> words = Words(lines[n]);
@@ -130,7 +183,8 @@ void KeyUp(World& world, int code) {
   world.KeyTable[code].down = 0;
 }
 
-void Apply(World& world, quenplay::StepScripts& scripts, const Event& event, bool& clickNoted) {
+void Apply(World& world, quenplay::script::Interpreter& scripts, const Event& event,
+           bool& clickNoted) {
   if (event.kind == "move" || event.kind == "click") {
     world.pointer.MouseX = event.numbers[0];
     world.pointer.MouseY = event.numbers[1];
@@ -147,6 +201,12 @@ void Apply(World& world, quenplay::StepScripts& scripts, const Event& event, boo
     KeyDown(world, event.numbers[0]);
   } else if (event.kind == "keyup") {
     KeyUp(world, event.numbers[0]);
+  } else if (event.kind == "walk") {
+    if (std::as_const(world).RoomChars.Created(event.numbers[0])) {
+      quenplay::Rroomchar& placed = world.RoomChars[event.numbers[0]];
+      placed.walkTargetX = event.numbers[1];
+      placed.walkTargetY = event.numbers[2];
+    }
   } else if (event.kind == "command") {
     scripts.ExecuteScriptCommand(event.text);
   }
@@ -204,7 +264,7 @@ const std::map<std::string, std::map<std::string, FieldReader>>& TableFields() {
 }
 
 // The value of a --print field, or nothing for a name the table does not know.
-std::optional<std::string> Field(const World& w, const quenplay::RecordingStepScripts& scripts,
+std::optional<std::string> Field(const World& w, const TracedScripts& scripts,
                                  const std::string& name) {
   const std::map<std::string, std::function<std::string()>> scalars = {
       {"StepCounter", [&] { return Num(w.step.StepCounter); }},
@@ -288,12 +348,18 @@ int RunSteps(const Arguments& arguments) {
     std::fprintf(stderr, "%s\n", common::Cp1252ToUtf8(text).c_str());
   });
   quenplay::ImageCacheMedia media(images, device);
-  quenplay::RecordingStepScripts scripts;
+  ToolHost host(w, images);
+  quenplay::script::Interpreter interpreter(w, host);
+  TracedScripts scripts(interpreter);
+  ScriptStage stages(interpreter);
+  quenplay::PathWalk walk;
   FixedClock clock;
   quenplay::StepRandom random(static_cast<std::uint64_t>(seed));
   quenplay::LogicServices services;
   services.script = &scripts;
   services.media = &media;
+  services.walk = &walk;
+  services.stages = &stages;
   services.clock = &clock;
   services.random = &random;
   quenplay::LogicStep logic(w, services);
@@ -301,7 +367,7 @@ int RunSteps(const Arguments& arguments) {
   bool clickNoted = false;
   for (int step = 1; step <= *steps && !logic.QuitRequested(); ++step) {
     for (const Event& event : events) {
-      if (event.step == step) Apply(w, scripts, event, clickNoted);
+      if (event.step == step) Apply(w, interpreter, event, clickNoted);
     }
     clock.seconds += 0.02;
     logic.ProcessFrame();
