@@ -1,0 +1,43 @@
+#pragma once
+// Stand-in for the language tool until it is built: its two language choosers `sprache` and
+// `sprache2`, the label `Label2`, the add button `Button3` (which asks for a new language through
+// the name entry) and the remove button `Button4`. Hiding it re-enables the main window.
+#include <QWidget>
+#include <functional>
+
+#include "editor/ui/ttexteingabe.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace quendrel {
+
+class LanguageToolStandIn : public QWidget, public LanguageEntryHost {
+  Q_OBJECT
+public:
+  LanguageToolStandIn(Ttexteingabe& entry, std::function<void()> onHidden);
+
+  // The project reset: both choosers emptied, the second then holding only "Origin".
+  void Reset();
+
+  void LanguageAdded(const std::string& name) override;
+  void ResumeAfterLanguageEntry() override;
+
+  QComboBox* sprache = nullptr;
+  QComboBox* sprache2 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+
+protected:
+  void hideEvent(QHideEvent* event) override;
+
+private:
+  void Button3Click();
+
+  Ttexteingabe& entry_;
+  std::function<void()> onHidden_;
+};
+
+}  // namespace quendrel
