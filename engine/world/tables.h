@@ -1,0 +1,225 @@
+#pragma once
+// Building blocks of the world tables: fixed index ranges with the engine's own bounds.
+//
+//  SlotTable<T, First, Last>  a table whose slot records are created the first time a slot is
+//      written (non-const access). Storage grows to the highest slot written, so a table that
+//      the game does not use costs almost nothing, while its capacity stays First..Last.
+//      Reading a slot that was never written gives a fresh record (all start values).
+//      HighestSlot() is the highest slot created so far: loops over the used part of a table
+//      without a count of its own stop there instead of at the capacity.
+//  FixedArray<T, First, Last> the same indexing over a small array held in place.
+//  LazyArray<T, First, Last>  a FixedArray allocated on first write (frame grids).
+//
+// All three treat an index outside First..Last as "nothing there": reading gives a fresh
+// record, and writing goes to a scratch record that is reset at every such access, so an index
+// from a file or a script that is out of range changes nothing. Callers that must know test
+// InRange() first.
+//
+// References to slot records stay valid while a table grows (records never move); Clear()
+// drops every record.
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audiodevice.h"
+
+namespace quenplay {
+
+// A script or text list ("list" in the engine's records) and an integer list.
+using StringList = std::vector<std::string>;
+using IntList = std::vector<int>;
+
+// Handles of device objects held in the tables; 0 means none. The device layers give them out.
+using TextureHandle = std::uint32_t;
+using SoundHandle = platform::SoundHandle;
+
+struct IntPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const IntPoint&) const = default;
+};
+
+struct FloatPoint {
+  float x = 0.0F;
+  float y = 0.0F;
+  bool operator==(const FloatPoint&) const = default;
+};
+
+struct IntRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const IntRect&) const = default;
+};
+
+// Colour channels that move toward a target (tints and room lights); 255 is no change.
+struct RgbInt {
+  int r = 255;
+  int g = 255;
+  int b = 255;
+  bool operator==(const RgbInt&) const = default;
+};
+
+struct RgbByte {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  bool operator==(const RgbByte&) const = default;
+};
+
+namespace detail {
+
+template <typename T>
+concept HasAllocatedBytes = requires(const T& t) {
+  { t.AllocatedBytes() } -> std::convertible_to<std::size_t>;
+};
+
+// Heap bytes held by a record beyond its own size (lazy parts of its members).
+template <typename T>
+std::size_t ExtraBytes(const T& value) {
+  if constexpr (HasAllocatedBytes<T>) {
+    return value.AllocatedBytes();
+  } else {
+    return 0;
+  }
+}
+
+template <typename T>
+const T& EmptyRecord() {
+  static const T empty{};
+  return empty;
+}
+
+}  // namespace detail
+
+template <typename T, int First, int Last>
+class FixedArray {
+  static_assert(Last >= First);
+
+ public:
+  static constexpr int kFirst = First;
+  static constexpr int kLast = Last;
+  static constexpr int kCapacity = Last - First + 1;
+
+  static constexpr bool InRange(int index) { return index >= First && index <= Last; }
+
+  T& operator[](int index) {
+    if (!InRange(index)) {
+      scratch_ = T{};
+      return scratch_;
+    }
+    return items_[static_cast<std::size_t>(index - First)];
+  }
+  const T& operator[](int index) const {
+    if (!InRange(index)) return detail::EmptyRecord<T>();
+    return items_[static_cast<std::size_t>(index - First)];
+  }
+
+  void Fill(const T& value) { items_.fill(value); }
+
+  std::size_t AllocatedBytes() const {
+    std::size_t total = detail::ExtraBytes(scratch_);
+    for (const T& item : items_) total += detail::ExtraBytes(item);
+    return total;
+  }
+
+  bool operator==(const FixedArray& other) const { return items_ == other.items_; }
+
+ private:
+  std::array<T, static_cast<std::size_t>(kCapacity)> items_{};
+  T scratch_{};
+};
+
+template <typename T, int First, int Last>
+class LazyArray {
+ public:
+  using Array = FixedArray<T, First, Last>;
+  static constexpr int kFirst = First;
+  static constexpr int kLast = Last;
+  static constexpr int kCapacity = Last - First + 1;
+
+  LazyArray() = default;
+  LazyArray(const LazyArray& other)
+      : items_(other.items_ ? std::make_unique<Array>(*other.items_) : nullptr) {}
+  LazyArray& operator=(const LazyArray& other) {
+    if (this != &other) items_ = other.items_ ? std::make_unique<Array>(*other.items_) : nullptr;
+    return *this;
+  }
+  LazyArray(LazyArray&&) noexcept = default;
+  LazyArray& operator=(LazyArray&&) noexcept = default;
+
+  static constexpr bool InRange(int index) { return Array::InRange(index); }
+  bool Allocated() const { return items_ != nullptr; }
+
+  T& operator[](int index) {
+    if (!items_) items_ = std::make_unique<Array>();
+    return (*items_)[index];
+  }
+  const T& operator[](int index) const {
+    if (!items_) return detail::EmptyRecord<T>();
+    return (*items_)[index];
+  }
+
+  void Clear() { items_.reset(); }
+
+  std::size_t AllocatedBytes() const {
+    return items_ ? sizeof(Array) + items_->AllocatedBytes() : 0;
+  }
+
+ private:
+  std::unique_ptr<Array> items_;
+};
+
+template <typename T, int First, int Last>
+class SlotTable {
+  static_assert(Last >= First);
+
+ public:
+  static constexpr int kFirst = First;
+  static constexpr int kLast = Last;
+  static constexpr int kCapacity = Last - First + 1;
+
+  static constexpr bool InRange(int index) { return index >= First && index <= Last; }
+
+  // The slot's record, created (with the slots below it) when it does not exist yet.
+  T& operator[](int index) {
+    if (!InRange(index)) {
+      scratch_ = T{};
+      return scratch_;
+    }
+    const auto offset = static_cast<std::size_t>(index - First);
+    if (offset >= slots_.size()) slots_.resize(offset + 1);
+    return slots_[offset];
+  }
+  // The slot's record, or a fresh record for a slot never written or out of range.
+  const T& operator[](int index) const {
+    if (!Created(index)) return detail::EmptyRecord<T>();
+    return slots_[static_cast<std::size_t>(index - First)];
+  }
+
+  bool Created(int index) const {
+    return InRange(index) && static_cast<std::size_t>(index - First) < slots_.size();
+  }
+  // Highest slot created so far; First - 1 when none.
+  int HighestSlot() const { return First - 1 + static_cast<int>(slots_.size()); }
+
+  void Clear() { slots_.clear(); }
+
+  std::size_t AllocatedBytes() const {
+    std::size_t total = slots_.size() * sizeof(T) + detail::ExtraBytes(scratch_);
+    for (const T& slot : slots_) total += detail::ExtraBytes(slot);
+    return total;
+  }
+
+ private:
+  std::deque<T> slots_;
+  T scratch_{};
+};
+
+}  // namespace quenplay
