@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "common/config/configfile.h"
+#include "editor/checker/commandtable.h"
 #include "editor/shell/commandline.h"
 #include "editor/shell/statuscounts.h"
 #include "editor/texts/positionsave.h"
@@ -91,6 +92,10 @@ TForm1::TForm1(const Setup& setup)
   for (const MdiWindowSpec& spec : kMdiWindows)
     factories_[spec.formName] = [&spec](TForm1& form) { return new MdiStandIn(form, spec); };
 
+  // The script window's command words come from the checker's command table.
+  std::vector<std::string> commands;
+  for (const ScriptCommand& c : CommandTable()) commands.emplace_back(c.name);
+  project_.CompletionLists.FillCommandWords(commands);
   allesneu(project_, this);
   UpdateCaption();
   gamepool_->SelectTopNode();

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "editor/checker/commandtable.h"
+#include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
 #include "editor/ui/languagetoolstandin.h"
 #include "editor/ui/mdistandin.h"
@@ -82,6 +84,9 @@ TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
     EXPECT_FALSE(form.Action("toolbarsave")->isEnabled());
     EXPECT_EQ(form.StatusText(0), UiText(6) + ": 0 |" + UiText(8) + ": 0 |" + UiText(7) + ": 0 |" + UiText(9) + ": 0");
     EXPECT_TRUE(editor.messages.errors.isEmpty());
+    const quendrel::CompletionList& commands = editor.project().CompletionLists[quendrel::kCommandWords];
+    EXPECT_EQ(commands.Count(), static_cast<int>(quendrel::CommandTable().size()));
+    EXPECT_TRUE(std::is_sorted(commands.Items().begin(), commands.Items().end(), quendrel::LessIgnoringCase));
   }
   quendrel::AppUiTexts().SetLanguage("EN");
 }
