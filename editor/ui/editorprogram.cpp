@@ -5,9 +5,11 @@
 #include <clocale>
 #include <cstdio>
 
+#include "editor/files/filecommands.h"
 #include "editor/shell/configfolder.h"
 #include "editor/ui/companionstandin.h"
 #include "editor/ui/languagetoolstandin.h"
+#include "editor/ui/qtfileprompter.h"
 #include "editor/ui/tform1.h"
 #include "editor/ui/tform12.h"
 #include "editor/ui/tform13.h"
@@ -29,6 +31,7 @@ EditorProgram::EditorProgram(EditorOptions options) : options_(std::move(options
 
 EditorProgram::~EditorProgram() {
   // The windows go before the project they show.
+  files_.reset();
   skriptzeile_.reset();
   languagetool_.reset();
   missingfiles_.reset();
@@ -53,8 +56,10 @@ bool EditorProgram::Start() {
   }
 
   project_ = std::make_unique<Project>();
+  prompter_ = std::make_unique<QtFilePrompter>(*options_.messages);
   TForm1::Setup setup;
   setup.project = project_.get();
+  setup.trees = &trees_;
   setup.messages = options_.messages;
   setup.editorDir = options_.editorDir;
   setup.configDir = options_.configDir;
@@ -69,7 +74,15 @@ bool EditorProgram::Start() {
   about_ = std::make_unique<TForm12>(enableMain);
   busy_ = std::make_unique<TForm13>();
   fontwindow_ = std::make_unique<CompanionStandIn>("fontwindow", enableMain);
-  missingfiles_ = std::make_unique<Tmissingfiles>(*project_, enableMain);
+  missingfiles_ = std::make_unique<Tmissingfiles>(
+      [this] {
+        files_->MissingFilesAdd();
+        missingfiles_->ShowLists(files_->Missing());
+      },
+      [this, &form] {
+        files_->MissingFilesClosed();
+        form.EnableMainForm();
+      });
   languagetool_ = std::make_unique<LanguageToolStandIn>(*texteingabe_, enableMain);
   skriptzeile_ = std::make_unique<CompanionStandIn>("skriptzeile");
   texteingabe_->SetLanguageHost(languagetool_.get());
@@ -85,7 +98,13 @@ bool EditorProgram::Start() {
   companions.languagetool = languagetool_.get();
   companions.skriptzeile = skriptzeile_.get();
   companions.resetLanguageTool = [tool = languagetool_.get()] { tool->Reset(); };
+  companions.languagesLoaded = [this] { languagetool_->LoadLanguages(*project_); };
   form.SetCompanions(companions);
+
+  FileCommandOptions fileOptions;
+  fileOptions.backupsDir = options_.configDir / "backups";
+  files_ = std::make_unique<ProjectFileCommands>(*project_, trees_, *prompter_, form, fileOptions);
+  form.SetFileCommands(files_.get());
   return true;
 }
 

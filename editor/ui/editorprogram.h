@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/model/project.h"
+#include "editor/tree/pooltrees.h"
 #include "platform/instance/instancelock.h"
 
 class QWidget;
@@ -17,6 +18,8 @@ namespace quendrel {
 
 class CompanionStandIn;
 class LanguageToolStandIn;
+class ProjectFileCommands;
+class QtFilePrompter;
 class TForm1;
 class TForm12;
 class TForm13;
@@ -45,6 +48,9 @@ public:
   void Show();
 
   Project& project() { return *project_; }
+  PoolTrees& trees() { return trees_; }
+  QtFilePrompter& prompter() { return *prompter_; }
+  ProjectFileCommands& fileCommands() { return *files_; }
   TForm1& mainForm() { return *mainForm_; }
   Tgamesetup& gamesetup() { return *gamesetup_; }
   Ttexteingabe& texteingabe() { return *texteingabe_; }
@@ -61,7 +67,10 @@ private:
   platform::InstanceLock lock_;
   std::unique_ptr<UiMessages> ownMessages_;
   std::unique_ptr<Project> project_;
+  PoolTrees trees_;
+  std::unique_ptr<QtFilePrompter> prompter_;
   std::unique_ptr<TForm1> mainForm_;
+  std::unique_ptr<ProjectFileCommands> files_;
   std::unique_ptr<CompanionStandIn> commandlist_;
   std::unique_ptr<Ttexteingabe> texteingabe_;
   std::unique_ptr<Tgamesetup> gamesetup_;

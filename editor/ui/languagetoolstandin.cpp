@@ -44,6 +44,22 @@ void LanguageToolStandIn::Reset() {
   Button3->setEnabled(true);
 }
 
+void LanguageToolStandIn::LoadLanguages(const Project& project) {
+  Reset();
+  for (int slot = 1; slot <= LanguageTable::Translations; ++slot) {
+    const std::string& name = project.Languages[slot].name;
+    if (name.empty()) continue;
+    sprache->addItem(FromCp1252(name));
+    sprache2->addItem(FromCp1252(name));
+  }
+  sprache->setCurrentIndex(sprache->count() > 0 ? 0 : -1);
+  sprache2->setCurrentIndex(0);
+  sprache->setEnabled(true);
+  Label2->setEnabled(true);
+  Button4->setEnabled(true);
+  Button3->setEnabled(sprache->count() < 10);
+}
+
 void LanguageToolStandIn::Button3Click() {
   entry_.LanguageEntryMode = true;
   entry_.ActionNameMode = false;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "editor/model/project.h"
 #include "editor/ui/ttexteingabe.h"
 
 class QComboBox;
@@ -20,6 +21,9 @@ public:
 
   // The project reset: both choosers emptied, the second then holding only "Origin".
   void Reset();
+  // An opened project's languages: each named slot 1..10 in both choosers, the first entries
+  // selected, the first chooser, its label and the remove button enabled.
+  void LoadLanguages(const Project& project);
 
   void LanguageAdded(const std::string& name) override;
   void ResumeAfterLanguageEntry() override;

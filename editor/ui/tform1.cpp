@@ -20,10 +20,12 @@
 #include "editor/shell/statuscounts.h"
 #include "editor/texts/positionsave.h"
 #include "editor/texts/uitexts.h"
+#include "platform/fs/diskname.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/poolplaceholder.h"
 #include "editor/ui/tform12.h"
 #include "editor/ui/tform13.h"
+#include "editor/ui/tmissingfiles.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -55,19 +57,11 @@ const char* FormNameOf(ProjectWindow window) {
   return "skriptwindow";
 }
 
-int EntityCount(const Project& p) {
-  return p.Rooms.UsedCount() + p.Objects.UsedCount() + p.Characters.UsedCount() + p.Items.UsedCount() +
-         p.Cutscenes.UsedCount();
-}
-
-int MediaCount(const Project& p) {
-  return p.Images.UsedCount() + p.Sounds.UsedCount() + p.Music.UsedCount() + p.Movies.UsedCount();
-}
-
 }  // namespace
 
 TForm1::TForm1(const Setup& setup)
     : project_(*setup.project),
+      trees_(*setup.trees),
       messages_(*setup.messages),
       editorDir_(setup.editorDir),
       configDir_(setup.configDir),
@@ -97,6 +91,7 @@ TForm1::TForm1(const Setup& setup)
   for (const ScriptCommand& c : CommandTable()) commands.emplace_back(c.name);
   project_.CompletionLists.FillCommandWords(commands);
   allesneu(project_, this);
+  ResetPoolTrees(trees_);
   UpdateCaption();
   gamepool_->SelectTopNode();
   mediapool_->SelectTopNode();
@@ -131,8 +126,8 @@ void TForm1::BuildLayout() {
   Mainpanel_->setMinimumWidth(120);
   Mainpanel_->setMaximumWidth(400);
   Mainpanel_->installEventFilter(this);
-  gamepool_ = new PoolPlaceholder("Game pool", [this] { return 5 + EntityCount(project_); }, Mainpanel_);
-  mediapool_ = new PoolPlaceholder("Media pool", [this] { return 4 + MediaCount(project_); }, Mainpanel_);
+  gamepool_ = new PoolPlaceholder("Game pool", [this] { return trees_.game.Count(); }, Mainpanel_);
+  mediapool_ = new PoolPlaceholder("Media pool", [this] { return trees_.media.Count(); }, Mainpanel_);
   mdiArea_ = new QMdiArea(splitter_);
   mdiArea_->setObjectName("mdiArea");
   mdiArea_->viewport()->setMouseTracking(true);
@@ -222,6 +217,10 @@ void TForm1::ConnectActions() {
   });
   on("helpabout", [this] { ShowCompanion(companions_.about); });
   on("projectexit", [this] { close(); });
+  on("projectNew", [this] { FileCommand(&ProjectFileCommands::New); });
+  on("projectOpen", [this] { FileCommand(&ProjectFileCommands::Open); });
+  on("projectsave", [this] { FileCommand(&ProjectFileCommands::Save); });
+  on("projectsaveunder", [this] { FileCommand(&ProjectFileCommands::SaveAs); });
   for (const RoomModeActions& m : kRoomModeActions) {
     // The FX-shapes menu item reaches the mode through its tool button (it clicks it).
     on(m.mode == RoomMode::FxShape ? m.tool : m.menu, [this, mode = m.mode] { RoomModeExecute(mode); });
@@ -326,18 +325,6 @@ void TForm1::MdiWindowClosed(const QString& formName) {
     Action(spec->action)->setText(UiText(spec->showText));
 }
 
-void TForm1::ReopenClosedWindows() {
-  for (auto [flag, action] : {std::pair{&Project::ReopenCursorWindow, "windowmaus"},
-                              std::pair{&Project::ReopenRoomWindow, "windowroom"},
-                              std::pair{&Project::ReopenScriptWindow, "windowskript"}}) {
-    if (!(project_.*flag)) continue;
-    const MdiWindowSpec* spec = nullptr;
-    for (const MdiWindowSpec& s : kMdiWindows)
-      if (std::string(s.action) == action) spec = &s;
-    if (spec && FindMdiChildByName(spec->formName) < 0) CreateMdiWindow(*spec);
-  }
-}
-
 // ---- project reset -----------------------------------------------------------------------------
 
 bool TForm1::IsOpen(ProjectWindow window) const { return FindMdiChildByName(FormNameOf(window)) >= 0; }
@@ -358,6 +345,34 @@ void TForm1::RebuildTrees() {
 }
 
 int TForm1::GamePoolNodeCount() const { return gamepool_->NodeCount(); }
+
+void TForm1::ReopenWindow(ProjectWindow window) {
+  const MdiWindowSpec* spec = FindMdiWindowSpec(FormNameOf(window));
+  if (spec && Action(spec->action)->text() == UiText(spec->showText)) Action(spec->action)->trigger();
+}
+
+void TForm1::SetStatusText(const std::string& text) { SetStatusHint(FromCp1252(text)); }
+
+void TForm1::ProjectLoaded() {
+  RebuildTrees();
+  if (companions_.languagesLoaded) companions_.languagesLoaded();
+  UpdateCaption();
+}
+
+void TForm1::ShowMissingFiles(const MissingFiles& missing) {
+  if (!companions_.missingfiles) return;
+  companions_.missingfiles->ShowLists(missing);
+  ShowCompanion(companions_.missingfiles);
+}
+
+// ---- file commands -----------------------------------------------------------------------------
+
+void TForm1::FileCommand(CommandResult (ProjectFileCommands::*command)()) {
+  if (!files_) return;
+  (files_->*command)();
+  UpdateCaption();
+  StatusBar1Click();
+}
 
 // ---- status bar, caption, busy popup -----------------------------------------------------------
 
@@ -422,21 +437,14 @@ void TForm1::OpenCommandLineProject() {
     messages_.Error(QString::fromStdString(named.path) + " " + UiText(error));
     return;
   }
-  project_.ProjectDir = named.folder.string();
+  project_.ProjectDir = platform::FromDiskName(named.folder);
   project_.OpenWithoutDialog = true;
-  if (openProjectFile) openProjectFile(named.file);
+  if (!files_) return;
+  files_->openFileName = named.file;
+  FileCommand(&ProjectFileCommands::Open);
 }
 
-bool TForm1::AskToSaveChanges() {
-  if (!project_.ProjectModified) return true;
-  const QString question = UiText(101) + " " + FromCp1252(project_.gamesetup.projectname) + " " + UiText(102);
-  switch (messages_.Question(question)) {
-    case Answer::Cancel: return false;
-    case Answer::No: return true;
-    case Answer::Yes: break;
-  }
-  return saveProject && saveProject();
-}
+bool TForm1::AskToSaveChanges() { return !files_ || files_->AskToSaveChanges(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!AskToSaveChanges()) {

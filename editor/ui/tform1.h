@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/files/filecommands.h"
 #include "editor/model/allesneu.h"
 #include "editor/model/project.h"
 #include "editor/shell/mdiwindows.h"
 #include "editor/shell/roommodes.h"
+#include "editor/tree/pooltrees.h"
 #include "editor/ui/mainactions.h"
 #include "editor/ui/tgamesetup.h"
 
@@ -38,11 +40,12 @@ class Tmissingfiles;
 class Ttexteingabe;
 class UiMessages;
 
-class TForm1 : public QMainWindow, public ResetListener, public GameSetupHost {
+class TForm1 : public QMainWindow, public FileCommandHost, public GameSetupHost {
   Q_OBJECT
 public:
   struct Setup {
     Project* project = nullptr;
+    PoolTrees* trees = nullptr;       // the game pool's and media pool's trees
     UiMessages* messages = nullptr;
     std::filesystem::path editorDir;  // the editor's own folder (EditorDir)
     std::filesystem::path configDir;  // where config.ini lives
@@ -62,6 +65,7 @@ public:
     QWidget* skriptzeile = nullptr;   // frame-script entry
     std::function<void()> resetLanguageTool;  // the project reset's part of the language tool
     std::function<void()> resetFontWindow;    // and of the font window
+    std::function<void()> languagesLoaded;    // an opened project's languages into the language tool
   };
 
   using MdiFactory = std::function<MdiEditorWindow*(TForm1&)>;
@@ -72,6 +76,9 @@ public:
   ~TForm1() override;
 
   void SetCompanions(const Companions& companions) { companions_ = companions; }
+  // The Project menu's New, Open, Save and Save as.
+  void SetFileCommands(ProjectFileCommands* files) { files_ = files; }
+  ProjectFileCommands* fileCommands() const { return files_; }
   const Companions& companions() const { return companions_; }
 
   // Shows the frame (maximised when config.ini says so); the first activation follows.
@@ -113,29 +120,27 @@ public:
   void UpdateCaption();
   // Enables, focuses and shows the frame again (when a dialog that disabled it closes).
   void EnableMainForm();
-  // Reopens, through their show actions, the windows that the last project reset closed.
-  void ReopenClosedWindows();
 
-  // The question before a command replaces the project or the editor closes: false when the
-  // command is to stop (Cancel, or Yes and the save did not happen).
+  // The question before the editor closes: false when it is to stay open (Cancel, or Yes and
+  // the save did not happen).
   bool AskToSaveChanges();
-  // How the question's Yes saves; true when the project was saved. Set by the file commands.
-  std::function<bool()> saveProject;
-  // How the command-line project is opened. Set by the file commands.
-  std::function<void(const std::filesystem::path& file)> openProjectFile;
 
   Project& project() const { return project_; }
   UiMessages& messages() const { return messages_; }
   const std::filesystem::path& EditorDir() const { return editorDir_; }
   const std::filesystem::path& ConfigDir() const { return configDir_; }
 
-  // ResetListener
+  // What the project reset and the file commands ask of the main window.
   bool IsOpen(ProjectWindow window) const override;
   void Close(ProjectWindow window) override;
   void ResetLanguageTool() override;
   void ResetFontWindow() override;
   void RebuildTrees() override;
   void RefreshStatusBar() override { StatusBar1Click(); }
+  void ReopenWindow(ProjectWindow window) override;
+  void SetStatusText(const std::string& text) override;
+  void ProjectLoaded() override;
+  void ShowMissingFiles(const MissingFiles& missing) override;
 
   // GameSetupHost
   void ProjectNameChanged() override { UpdateCaption(); }
@@ -159,9 +164,12 @@ private:
   void ShowLanguageChecks();
   void ShowCompanion(QWidget* window);
   void OpenCommandLineProject();
+  void FileCommand(CommandResult (ProjectFileCommands::*command)());
 
   Project& project_;
+  PoolTrees& trees_;
   UiMessages& messages_;
+  ProjectFileCommands* files_ = nullptr;
   std::filesystem::path editorDir_;
   std::filesystem::path configDir_;
   std::vector<std::string> arguments_;

@@ -1,23 +1,21 @@
 #include "editor/ui/tmissingfiles.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/ui/qtfileprompter.h"
 #include "editor/ui/uitext.h"
 
 namespace quendrel {
 
-Tmissingfiles::Tmissingfiles(Project& project, std::function<void()> onClosed)
-    : QDialog(nullptr, Qt::Tool), project_(project), onClosed_(std::move(onClosed)) {
+Tmissingfiles::Tmissingfiles(std::function<void()> onAdd, std::function<void()> onClosed)
+    : QDialog(nullptr, Qt::Tool), onAdd_(std::move(onAdd)), onClosed_(std::move(onClosed)) {
   setObjectName("missingfiles");
   setWindowTitle(UiText(421));
-  folderPicker = [this] { return QFileDialog::getOpenFileName(this, "Choose a folder"); };
   missimages = new QListWidget(this);
   missimages->setObjectName("missimages");
   newfolder = new QListWidget(this);
@@ -46,24 +44,23 @@ Tmissingfiles::Tmissingfiles(Project& project, std::function<void()> onClosed)
   connect(ok, &QPushButton::clicked, this, &Tmissingfiles::Button2Click);
 }
 
-void Tmissingfiles::SetEntries(const std::vector<Entry>& entries) {
-  entries_ = entries;
+void Tmissingfiles::ShowLists(const MissingFiles& missing) {
   missimages->clear();
-  for (const Entry& e : entries_) missimages->addItem(FromCp1252(e.name));
-  Label3->setText("(" + QString::number(static_cast<int>(entries_.size())) + ")");
+  extra.clear();
+  for (const MissingEntry& e : missing.Entries()) {
+    missimages->addItem(FromCp1252(e.name));
+    extra.append(QChar(e.kind) + FromCp1252(e.path));
+  }
+  newfolder->clear();
+  for (const std::filesystem::path& folder : missing.Folders()) newfolder->addItem(PathToQString(folder));
+  Label3->setText(FromCp1252(missing.CountLabel()));
 }
 
 void Tmissingfiles::Button1Click() {
-  const QString file = folderPicker ? folderPicker() : QString();
-  if (file.isEmpty()) return;
-  const QString folder = QFileInfo(file).absolutePath();
-  if (!newfolder->findItems(folder, Qt::MatchExactly).isEmpty()) return;
-  newfolder->addItem(folder);
-  if (performsearch) SetEntries(performsearch(entries_, folder.toStdString()));
+  if (onAdd_) onAdd_();
 }
 
 void Tmissingfiles::Button2Click() {
-  project_.EditorBusy = false;
   hide();
   if (onClosed_) onClosed_();
 }

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "common/config/configfile.h"
+#include "editor/files/projectcontainer.h"
 #include "editor/ui/tform1.h"
 
 namespace testsupport {
@@ -17,6 +19,18 @@ quendrel::Answer RecordingMessages::Question(const QString& text) {
 }
 
 bool RecordingMessages::Confirm(const QString& text) { return Question(text) == quendrel::Answer::Yes; }
+
+void WriteProject(const std::filesystem::path& file, const std::string& name,
+                  const std::function<void(quendrel::Project&)>& fill) {
+  quendrel::Project project;
+  quendrel::PoolTrees trees;
+  quendrel::ResetPoolTrees(trees);
+  project.gamesetup.projectname = name;
+  if (fill) fill(project);
+  std::filesystem::create_directories(file.parent_path());
+  std::string error;
+  if (!quendrel::SaveProjectFile(project, trees, file, error)) ADD_FAILURE() << error;
+}
 
 EditorHarness::EditorHarness(const std::string& fixture, std::vector<std::string> args) : args_(std::move(args)) {
   std::filesystem::create_directories(editorDir());
@@ -42,8 +56,7 @@ EditorHarness::~EditorHarness() {
 
 bool EditorHarness::Start() { return program_->Start(); }
 
-void EditorHarness::StartAndActivate() {
-  Start();
+void EditorHarness::ShowAndActivate() {
   program_->Show();
   QCoreApplication::processEvents();
   form().FormActivate();  // does nothing when the posted activation already ran

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
   std::deque<quendrel::Answer> answers;
 };
 
+// Writes a project container named after `name` into `file`, with what `fill` puts in.
+void WriteProject(const std::filesystem::path& file, const std::string& name,
+                  const std::function<void(quendrel::Project&)>& fill = {});
+
 class EditorHarness {
 public:
   // `fixture` names a folder of tests/editor/ui/fixtures whose config.ini is copied into the
@@ -35,8 +40,12 @@ public:
 
   // Creates the forms; false when another editor holds the lock.
   bool Start();
-  // Starts, shows the main form and runs its first activation.
-  void StartAndActivate();
+  // Shows the main form and runs its first activation.
+  void ShowAndActivate();
+  void StartAndActivate() {
+    Start();
+    ShowAndActivate();
+  }
   // Closes the main form as the user does; false when it stayed open.
   bool CloseMainForm();
 

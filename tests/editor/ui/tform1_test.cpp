@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +19,8 @@
 #include "editor/texts/uitexts.h"
 #include "editor/ui/languagetoolstandin.h"
 #include "editor/ui/mdistandin.h"
+#include "editor/ui/qtfileprompter.h"
+#include "editor/ui/tmissingfiles.h"
 #include "editor/ui/tform12.h"
 #include "editor/ui/tform13.h"
 #include "editor/ui/uitext.h"
@@ -127,42 +132,48 @@ TEST(TForm1Start, ASecondEditorEndsAtOnceWithoutAWindow) {
 TEST(TForm1Start, CommandLineProject) {
   struct Case {
     std::vector<std::string> args;
-    QString error;  // empty: opened
+    std::string opened;  // project name after the start; empty: none opened
+    QString error;
   };
   testsupport::TempDir games;
-  testsupport::WriteFileBytes(games / "My Games" / "x.adv", "PK");
+  testsupport::WriteProject(games / "My Games" / "x.adv", "x", [](quendrel::Project& p) { p.Rooms.Edit(1)->name = "hall"; });
+  testsupport::WriteFileBytes(games / "broken.adv", "PK");
   const std::string folder = (games / "My").string();
   const Case cases[] = {
-      {{"-16bit"}, ""},
-      {{"-16bit", folder, "Games/x.adv"}, ""},
-      {{"bare.adv"}, ""},
-      {{folder + " Games/x.ADV"}, QString::fromStdString(folder) + " Games/x.ADV " + UiText(151)},
-      {{"-16bit", "nowhere.adv"}, "nowhere.adv " + UiText(116)},
+      {{"-16bit"}, "", ""},
+      {{"-16bit", folder, "Games/x.adv"}, "x", ""},
+      {{"bare.adv"}, "bare", ""},
+      {{folder + " Games/x.ADV"}, "", QString::fromStdString(folder) + " Games/x.ADV " + UiText(151)},
+      {{"-16bit", "nowhere.adv"}, "", "nowhere.adv " + UiText(116)},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
     EditorHarness editor("", c.args);
-    testsupport::WriteFileBytes(editor.editorDir() / "bare.adv", "PK");
-    editor.Start();
-    std::vector<std::filesystem::path> opened;
-    editor.form().openProjectFile = [&](const std::filesystem::path& file) { opened.push_back(file); };
-    editor.program().Show();
-    QCoreApplication::processEvents();
-    editor.form().FormActivate();
-    if (!c.error.isEmpty()) {
-      EXPECT_EQ(editor.messages.errors, QStringList{c.error});
-      EXPECT_TRUE(opened.empty());
+    testsupport::WriteProject(editor.editorDir() / "bare.adv", "bare");
+    editor.StartAndActivate();
+    EXPECT_EQ(editor.messages.errors, c.error.isEmpty() ? QStringList() : QStringList{c.error});
+    const quendrel::Project& p = editor.project();
+    EXPECT_FALSE(p.OpenWithoutDialog);
+    if (c.opened.empty()) {
+      EXPECT_EQ(p.ProjectName(), quendrel::GetLangText(100));
+      EXPECT_TRUE(p.ProjectDir.empty());
       continue;
     }
-    EXPECT_TRUE(editor.messages.errors.isEmpty());
-    if (c.args.size() == 1 && c.args[0] == "-16bit") {
-      EXPECT_TRUE(opened.empty());
-      continue;
-    }
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].filename(), c.args.back() == "bare.adv" ? "bare.adv" : "x.adv");
-    EXPECT_EQ(editor.project().ProjectDir, opened[0].parent_path().string());
-    EXPECT_TRUE(editor.project().OpenWithoutDialog);
+    EXPECT_EQ(p.ProjectName(), c.opened);
+    EXPECT_EQ(editor.form().windowTitle(), QString::fromStdString("Quendrel (" + c.opened + ")"));
+    EXPECT_EQ(editor.form().StatusText(2), UiText(103));
+    EXPECT_FALSE(p.ProjectModified);
+    EXPECT_FALSE(p.EditorBusy);
+    EXPECT_EQ(p.LastOpenDir, p.ProjectDir);
+    EXPECT_EQ(p.EditorDir, editor.editorDir().string());
+    EXPECT_EQ(p.CompletionLists[quendrel::kCommandWords].Count(), static_cast<int>(quendrel::CommandTable().size()));
   }
+  // A file that is no project is reported; the editor goes on with the new project.
+  EditorHarness editor("", {(games / "broken.adv").string()});
+  editor.StartAndActivate();
+  EXPECT_EQ(editor.messages.errors.size(), 1);
+  EXPECT_EQ(editor.project().ProjectName(), quendrel::GetLangText(100));
+  EXPECT_FALSE(editor.project().EditorBusy);
 }
 
 TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
@@ -363,37 +374,129 @@ TEST(TForm1, BusyPopupAndAboutBox) {
   }
 }
 
-TEST(TForm1Close, UnsavedChangesQuestion) {
+TEST(TForm1Files, UnsavedChangesQuestion) {
   struct Case {
+    const char* command;  // a menu action, or "close" for closing the main window
     Answer answer;
-    bool saveSucceeds;
-    bool closed;
-    int saves;
+    bool saveAsChooses;
+    bool goesOn;
   };
   const Case cases[] = {
-      {Answer::Yes, true, true, 1},
-      {Answer::No, true, true, 0},
-      {Answer::Cancel, true, false, 0},
-      {Answer::Yes, false, false, 1},  // Save as cancelled: the editor stays open, nothing lost
+      {"close", Answer::Yes, true, true},       {"close", Answer::No, true, true},
+      {"close", Answer::Cancel, true, false},   {"close", Answer::Yes, false, false},
+      {"projectNew", Answer::Yes, true, true},  {"projectNew", Answer::No, true, true},
+      {"projectNew", Answer::Cancel, true, false}, {"projectNew", Answer::Yes, false, false},
+      {"projectOpen", Answer::Yes, false, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + std::to_string(static_cast<int>(c.answer)) +
+                 (c.saveAsChooses ? "" : " save as cancelled"));
     EditorHarness editor;
     editor.StartAndActivate();
-    int saves = 0;
-    editor.form().saveProject = [&] {
-      ++saves;
-      return c.saveSucceeds;
+    const auto saved = editor.editorDir() / "saved" / "Castle.adv";
+    std::filesystem::create_directories(saved.parent_path());
+    int saveDialogs = 0;
+    editor.program().prompter().saveDialog = [&](const QString&, const QString& name) {
+      ++saveDialogs;
+      EXPECT_EQ(name, "Castle");
+      return c.saveAsChooses ? quendrel::PathToQString(saved) : QString();
     };
+    editor.program().prompter().openDialog = [](const QString&) { return QString(); };
     editor.project().gamesetup.projectname = "Castle";
+    editor.project().Rooms.Edit(1)->name = "hall";
     editor.project().ProjectModified = true;
     editor.messages.answers = {c.answer};
-    EXPECT_EQ(editor.CloseMainForm(), c.closed);
-    EXPECT_EQ(saves, c.saves);
+
+    bool closed = false;
+    if (std::string(c.command) == "close")
+      closed = editor.CloseMainForm();
+    else
+      editor.form().Action(c.command)->trigger();
     EXPECT_EQ(editor.messages.questions, QStringList{"Save changes for Castle ?"});
-    EXPECT_EQ(std::filesystem::exists(editor.configDir() / "config.ini") &&
-                  editor.ConfigValue("Mainform") != "-1",
-              c.closed);
+    EXPECT_EQ(saveDialogs, c.answer == Answer::Yes ? 1 : 0);
+    const bool wrote = c.answer == Answer::Yes && c.saveAsChooses;
+    EXPECT_EQ(std::filesystem::exists(saved), wrote);
+    if (std::string(c.command) == "close") {
+      EXPECT_EQ(closed, c.goesOn);
+      EXPECT_EQ(editor.ConfigValue("Mainform") != "-1", c.goesOn);  // written only when closing
+    } else {
+      // New went on: the project is a new, unmodified one; otherwise nothing was lost.
+      EXPECT_EQ(editor.project().Rooms.UsedCount(), c.goesOn ? 0 : 1);
+      EXPECT_EQ(editor.project().ProjectModified, !c.goesOn && !wrote);
+      EXPECT_TRUE(editor.form().isVisible());
+    }
   }
+}
+
+TEST(TForm1Files, OpenSaveAndSaveAsThroughTheMenu) {
+  EditorHarness editor;
+  editor.StartAndActivate();
+  testsupport::TempDir dir;
+  testsupport::WriteProject(dir / "Castle.adv", "Castle", [](quendrel::Project& p) {
+    p.Rooms.Edit(1)->name = "hall";
+    p.Languages[1].name = "Deutsch";
+  });
+  editor.program().prompter().openDialog = [&](const QString&) { return quendrel::PathToQString(dir / "Castle.adv"); };
+  editor.form().Action("toolbaropen")->trigger();
+  quendrel::Project& p = editor.project();
+  ASSERT_EQ(p.ProjectName(), "Castle");
+  EXPECT_EQ(editor.form().windowTitle(), "Quendrel (Castle)");
+  EXPECT_EQ(editor.form().StatusText(1), "Item: 0 |Object: 0 |Character: 0 |Script: 0 |Room: 1");
+  EXPECT_EQ(editor.program().languagetool().sprache->currentText(), "Deutsch");
+
+  p.Rooms.Edit(2)->name = "cellar";
+  p.ProjectModified = true;
+  editor.form().Action("projectsave")->trigger();
+  EXPECT_FALSE(p.ProjectModified);
+  EXPECT_EQ(editor.form().StatusText(2), UiText(104));
+  EXPECT_TRUE(std::filesystem::exists(editor.configDir() / "backups"));  // backups are on by default
+
+  editor.program().prompter().saveDialog = [&](const QString&, const QString&) {
+    return quendrel::PathToQString(dir / "Keep.adv");
+  };
+  editor.form().Action("projectsaveunder")->trigger();
+  EXPECT_EQ(p.ProjectName(), "Keep");
+  EXPECT_EQ(editor.form().windowTitle(), "Quendrel (Keep)");
+
+  editor.form().Action("projectNew")->trigger();
+  EXPECT_EQ(p.Rooms.UsedCount(), 0);
+  EXPECT_EQ(editor.program().trees().game.Count(), 5);
+  editor.program().prompter().openDialog = [&](const QString&) { return quendrel::PathToQString(dir / "Keep.adv"); };
+  editor.form().Action("projectOpen")->trigger();
+  EXPECT_EQ(p.Rooms.UsedCount(), 2);
+}
+
+TEST(TForm1Files, MissingFilesDialog) {
+  testsupport::TempDir dir;
+  testsupport::WriteProject(dir / "games" / "Castle.adv", "Castle", [](quendrel::Project& p) {
+    *p.Images.Edit(1) = {"door", "/nowhere/door.png"};
+    *p.Sounds.Edit(1) = {"knock", "/nowhere/knock.wav"};
+  });
+  testsupport::WriteFileBytes(dir / "media" / "door.png", "png");
+  EditorHarness editor("", {(dir / "games" / "Castle.adv").string()});
+  editor.Start();
+  editor.program().prompter().fileInFolderDialog = [&] { return quendrel::PathToQString(dir / "media" / "door.png"); };
+  editor.ShowAndActivate();
+  quendrel::Tmissingfiles& dialog = editor.program().missingfiles();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(editor.project().EditorBusy);
+  EXPECT_FALSE(editor.form().isEnabled());
+  EXPECT_EQ(dialog.missimages->count(), 2);
+  EXPECT_EQ(dialog.Label3->text(), "(2)");
+  EXPECT_EQ(dialog.extra, (QStringList{"I/nowhere/door.png", "S/nowhere/knock.wav"}));
+
+  QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  EXPECT_EQ(dialog.missimages->count(), 1);
+  EXPECT_EQ(dialog.Label3->text(), "(1)");
+  EXPECT_EQ(dialog.newfolder->count(), 1);
+  EXPECT_EQ(editor.project().Images[1].path, (dir / "media" / "door.png").string());
+  EXPECT_TRUE(editor.project().ProjectModified);
+
+  dialog.close();  // closing acts as OK
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(editor.project().EditorBusy);
+  EXPECT_TRUE(editor.form().isEnabled());
+  EXPECT_EQ(editor.project().Sounds[1].path, "/nowhere/knock.wav");
 }
 
 TEST(TForm1, ScreenshotOfTheMainWindow) {

@@ -248,6 +248,7 @@ TEST(Tgamesetup, ResolutionIsLockedOnceTheProjectHasAnEntity) {
   EXPECT_TRUE(d.Get<QComboBox>("gameres")->isEnabled());
   QTest::mouseClick(d.Get<QPushButton>("Button1"), Qt::LeftButton);
   d.project().Rooms.Edit(1)->name = "hall";
+  d.editor.program().trees().game.Root(4)->AddChild("hall", quendrel::kRoomNode);
   d.Show();
   EXPECT_FALSE(d.Get<QComboBox>("gameres")->isEnabled());
   EXPECT_FALSE(d.Get<QLabel>("Label2")->isEnabled());
