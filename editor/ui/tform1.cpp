@@ -67,7 +67,7 @@ TForm1::TForm1(const Setup& setup)
       configDir_(setup.configDir),
       arguments_(setup.arguments) {
   setObjectName("Form1");
-  project_.EditorDir = editorDir_.string();
+  project_.EditorDir = platform::FromDiskName(editorDir_);
 
   // The UI language; English when none is stored yet.
   std::string language = common::ReadConfigValue(kConfigFileName, configDir_, kKeyLang);
@@ -81,7 +81,6 @@ TForm1::TForm1(const Setup& setup)
   BuildLayout();
   ConnectActions();
   ShowLanguageChecks();
-  setWindowTitle("Quendrel (" + UiText(100) + ")");
 
   for (const MdiWindowSpec& spec : kMdiWindows)
     factories_[spec.formName] = [&spec](TForm1& form) { return new MdiStandIn(form, spec); };
