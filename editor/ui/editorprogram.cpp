@@ -1,14 +1,16 @@
 #include "editor/ui/editorprogram.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <clocale>
 #include <cstdio>
 
 #include "editor/files/filecommands.h"
+#include "editor/languages/ui/tform16.h"
 #include "editor/shell/configfolder.h"
 #include "editor/ui/companionstandin.h"
-#include "editor/ui/languagetoolstandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/tform1.h"
 #include "editor/ui/tform12.h"
@@ -17,6 +19,7 @@
 #include "editor/ui/tmissingfiles.h"
 #include "editor/ui/ttexteingabe.h"
 #include "editor/ui/uimessages.h"
+#include "editor/ui/uitext.h"
 
 namespace quendrel {
 
@@ -83,9 +86,20 @@ bool EditorProgram::Start() {
         files_->MissingFilesClosed();
         form.EnableMainForm();
       });
-  languagetool_ = std::make_unique<LanguageToolStandIn>(*texteingabe_, enableMain);
+  languagetool_ = std::make_unique<TForm16>(*project_, enableMain);
   skriptzeile_ = std::make_unique<CompanionStandIn>("skriptzeile");
-  texteingabe_->SetLanguageHost(languagetool_.get());
+  // The language tool asks for a new language through the name entry.
+  Ttexteingabe& entry = *texteingabe_;
+  TForm16& tool = *languagetool_;
+  tool.askLanguageName = [&entry] {
+    entry.LanguageEntryMode = true;
+    entry.ActionNameMode = false;
+    entry.Edit1->clear();
+    entry.Label1->setText(UiText(555));
+    entry.show();
+  };
+  entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
+  entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
 
   TForm1::Companions companions;
   companions.commandlist = commandlist_.get();
@@ -97,8 +111,8 @@ bool EditorProgram::Start() {
   companions.missingfiles = missingfiles_.get();
   companions.languagetool = languagetool_.get();
   companions.skriptzeile = skriptzeile_.get();
-  companions.resetLanguageTool = [tool = languagetool_.get()] { tool->Reset(); };
-  companions.languagesLoaded = [this] { languagetool_->LoadLanguages(*project_); };
+  companions.resetLanguageTool = [&tool] { tool.Reset(); };
+  companions.languagesLoaded = [&tool] { tool.ProjectOpened(); };
   form.SetCompanions(companions);
 
   FileCommandOptions fileOptions;

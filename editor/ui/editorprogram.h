@@ -17,12 +17,12 @@ class QWidget;
 namespace quendrel {
 
 class CompanionStandIn;
-class LanguageToolStandIn;
 class ProjectFileCommands;
 class QtFilePrompter;
 class TForm1;
 class TForm12;
 class TForm13;
+class TForm16;
 class Tgamesetup;
 class Tmissingfiles;
 class Ttexteingabe;
@@ -57,7 +57,7 @@ public:
   TForm12& about() { return *about_; }
   TForm13& busyPopup() { return *busy_; }
   Tmissingfiles& missingfiles() { return *missingfiles_; }
-  LanguageToolStandIn& languagetool() { return *languagetool_; }
+  TForm16& languagetool() { return *languagetool_; }
   QWidget& commandlist();
   QWidget& fontwindow();
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
@@ -78,7 +78,7 @@ private:
   std::unique_ptr<TForm13> busy_;
   std::unique_ptr<CompanionStandIn> fontwindow_;
   std::unique_ptr<Tmissingfiles> missingfiles_;
-  std::unique_ptr<LanguageToolStandIn> languagetool_;
+  std::unique_ptr<TForm16> languagetool_;
   std::unique_ptr<CompanionStandIn> skriptzeile_;
 };
 

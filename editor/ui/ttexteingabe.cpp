@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "editor/shell/languageentry.h"
+#include "editor/languages/translationslots.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -77,16 +77,16 @@ void Ttexteingabe::Button1Click() {
 
 void Ttexteingabe::LanguageEntry() {
   std::string name = ToCp1252(Edit1->text());
-  const LanguageEntryResult result = AddLanguage(project_, name);
+  const AddTranslationResult result = AddTranslation(project_, name);
   Edit1->setText(FromCp1252(name));
-  if (result.kind == LanguageEntryResult::Kind::Duplicate) {
+  if (result.kind == AddTranslationResult::Kind::Duplicate) {
     messages_.Information(FromCp1252(name) + " " + UiText(147));
     return;
   }
-  if (result.kind == LanguageEntryResult::Kind::Added && languageHost_) languageHost_->LanguageAdded(name);
+  if (result.kind == AddTranslationResult::Kind::Added && languageAdded) languageAdded(name);
   hide();
   LanguageEntryMode = false;
-  if (languageHost_) languageHost_->ResumeAfterLanguageEntry();
+  if (languageEntryClosed) languageEntryClosed();
 }
 
 }  // namespace quendrel

@@ -8,6 +8,8 @@
 // the boolean and action-name modes belong to the verbs window and the character editor, which
 // take over Button1's other branches when they are built.
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "editor/model/project.h"
 
@@ -19,16 +21,6 @@ namespace quendrel {
 
 class UiMessages;
 
-// What the language tool does around a language entry.
-class LanguageEntryHost {
-public:
-  virtual ~LanguageEntryHost() = default;
-  // A language of that name was added to the project.
-  virtual void LanguageAdded(const std::string& name) = 0;
-  // The entry closed: the tool is enabled, focused and shown again.
-  virtual void ResumeAfterLanguageEntry() = 0;
-};
-
 class Ttexteingabe : public QWidget {
   Q_OBJECT
 public:
@@ -38,7 +30,10 @@ public:
   bool LanguageEntryMode = false;
   bool ActionNameMode = false;
 
-  void SetLanguageHost(LanguageEntryHost* host) { languageHost_ = host; }
+  // The language tool's part of a language entry: a language of that name was added; the
+  // entry closed (the tool is enabled, focused and shown again).
+  std::function<void(const std::string& name)> languageAdded;
+  std::function<void()> languageEntryClosed;
 
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;
@@ -55,7 +50,6 @@ private:
 
   Project& project_;
   UiMessages& messages_;
-  LanguageEntryHost* languageHost_ = nullptr;
 };
 
 }  // namespace quendrel

@@ -17,7 +17,7 @@
 #include "editor/checker/commandtable.h"
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
-#include "editor/ui/languagetoolstandin.h"
+#include "editor/languages/ui/tform16.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/tmissingfiles.h"

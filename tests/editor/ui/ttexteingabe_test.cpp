@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/allesneu.h"
-#include "editor/ui/languagetoolstandin.h"
+#include "editor/languages/ui/tform16.h"
 #include "editor/ui/tform1.h"
 #include "editor/ui/uitext.h"
 #include "tests/editor/ui/editorharness.h"
@@ -23,7 +23,7 @@ TEST(Ttexteingabe, AddsALanguageForTheLanguageTool) {
   editor.StartAndActivate();
   quendrel::Project& p = editor.project();
   p.Languages[0].speech = {"Hello", "Bye"};
-  quendrel::LanguageToolStandIn& tool = editor.program().languagetool();
+  quendrel::TForm16& tool = editor.program().languagetool();
   quendrel::Ttexteingabe& entry = editor.program().texteingabe();
   tool.show();
 
