@@ -79,6 +79,7 @@ Tgamesetup::Tgamesetup(Project& project, UiMessages& messages, std::filesystem::
   ok->setObjectName("Button1");
   ok->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &Tgamesetup::Button1Click);
+  setMinimumWidth(580);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addWidget(ok, 0, Qt::AlignRight);
@@ -188,10 +189,10 @@ QWidget* Tgamesetup::BuildGeneral() {
   panel2->setObjectName("Panel2");
   panel2->setFrameShape(QFrame::Panel);
   panel2->setFrameShadow(QFrame::Sunken);
-  panel2->setFixedSize(40, 40);
+  panel2->setFixedSize(56, 40);
   Image1_ = new QLabel(panel2);
   Image1_->setObjectName("Image1");
-  Image1_->setGeometry(4, 4, 32, 32);
+  Image1_->setGeometry(4, 4, 48, 32);  // the 32 x 32 icon, or the word "None"
   Image1_->setAlignment(Qt::AlignCenter);
   Image1_->installEventFilter(this);
   Row(form, Label(page, "Label10", UiText(291)), panel2);

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include "editor/ui/tgamesetup.h"
 #include <gtest/gtest.h>
 
 #include "editor/checker/commandtable.h"
@@ -500,14 +501,22 @@ TEST(TForm1Files, MissingFilesDialog) {
 }
 
 TEST(TForm1, ScreenshotOfTheMainWindow) {
-  EditorHarness editor;
+  testsupport::TempDir dir;
+  testsupport::WriteProject(dir / "Castle.adv", "Castle", [](quendrel::Project& p) { p.Rooms.Edit(1)->name = "hall"; });
+  EditorHarness editor("", {(dir / "Castle.adv").string()});
   editor.StartAndActivate();
+  EXPECT_EQ(editor.form().windowTitle(), "Quendrel (Castle)");
   editor.form().Action("windowroom")->trigger();
   editor.form().Action("windowskript")->trigger();
   const QPixmap shot = editor.form().grab();
   EXPECT_EQ(shot.size(), editor.form().size());
-  if (const QByteArray dir = qgetenv("QUENDREL_SCREENSHOT_DIR"); !dir.isEmpty())
+  editor.form().Action("setupgame")->trigger();
+  const QPixmap settings = editor.program().gamesetup().grab();
+  EXPECT_FALSE(settings.isNull());
+  if (const QByteArray dir = qgetenv("QUENDREL_SCREENSHOT_DIR"); !dir.isEmpty()) {
     shot.save(QString::fromLocal8Bit(dir) + "/quendrel-main.png");
+    settings.save(QString::fromLocal8Bit(dir) + "/quendrel-settings.png");
+  }
 }
 
 }  // namespace
