@@ -2,8 +2,8 @@
 
 namespace quendrel {
 
-const MdiWindowSpec* FindMdiWindowSpec(std::string_view formName) {
-  for (const MdiWindowSpec& w : kMdiWindows)
+const MdiWindowInfo* FindMdiWindow(std::string_view formName) {
+  for (const MdiWindowInfo& w : kMdiWindows)
     if (formName == w.formName) return &w;
   return nullptr;
 }

@@ -10,7 +10,7 @@
 
 namespace quendrel {
 
-struct MdiWindowSpec {
+struct MdiWindowInfo {
   const char* formName;
   const char* action;       // the main window's toggle action
   int showText;             // toggle caption while the window is closed
@@ -23,7 +23,7 @@ struct MdiWindowSpec {
 };
 
 // In the order of the window menu.
-inline constexpr std::array<MdiWindowSpec, 7> kMdiWindows = {{
+inline constexpr std::array<MdiWindowInfo, 7> kMdiWindows = {{
     {"room", "windowroom", 36, 37, &EditorSession::RoomRequest, 200, kKeyRaum, 1, 1},
     {"objbox", "windowobject", 38, 39, &EditorSession::ObjectRequest, 250, kKeyObjekt, 15, 15},
     {"charbox", "Windowchar", 40, 41, &EditorSession::CharacterRequest, 250, kKeyCharacter, 45, 45},
@@ -33,7 +33,7 @@ inline constexpr std::array<MdiWindowSpec, 7> kMdiWindows = {{
     {"mausbox", "windowmaus", 48, 49, nullptr, 250, kKeyMauszeiger, 5, 305},
 }};
 
-// The spec of a form name (compared exactly); null when it names none of the seven.
-const MdiWindowSpec* FindMdiWindowSpec(std::string_view formName);
+// The window of a form name (compared exactly); null when it names none of the seven.
+const MdiWindowInfo* FindMdiWindow(std::string_view formName);
 
 }  // namespace quendrel

@@ -18,12 +18,12 @@ struct Entry {
   int text;
 };
 
-struct MenuSpec {
+struct MenuEntry {
   int title;
   std::initializer_list<Entry> entries;
 };
 
-const MenuSpec kMenus[] = {
+const MenuEntry kMenus[] = {
     {10, {{"projectNew", 16}, {"projectOpen", 17}, {"projectsave", 18}, {"projectsaveunder", 19}, {"", 0},
           {"importieren", 20}, {"exportieren", 21}, {"", 0},
           {"importchar", 378}, {"importroom", 379}, {"", 0},
@@ -43,14 +43,14 @@ const MenuSpec kMenus[] = {
 
 // A tool button: its action, the menu action it forwards to (none for the FX-shapes button),
 // the caption taken from that menu action and the hint.
-struct ToolSpec {
+struct ToolEntry {
   const char* name;
   const char* target;
   int hint;
   bool checkable;
 };
 
-const ToolSpec kTools[] = {
+const ToolEntry kTools[] = {
     {"toolbaropen", "projectOpen", 64, false},      {"toolbarsave", "projectsave", 65, false},
     {"toolbarmakegame", "projectmakegame", 66, false}, {nullptr, nullptr, 0, false},
     {"toolbarpic", "insertpic", 67, false},         {"toolbarsound", "insertsound", 68, false},
@@ -99,10 +99,10 @@ QAction* MainActions::Add(QMainWindow& window, const QString& name, const QStrin
 }
 
 MainActions::MainActions(QMainWindow& window) {
-  for (const MenuSpec& spec : kMenus) {
-    QMenu* menu = window.menuBar()->addMenu(UiText(spec.title));
+  for (const MenuEntry& m : kMenus) {
+    QMenu* menu = window.menuBar()->addMenu(UiText(m.title));
     menus_.append(menu);
-    for (const Entry& e : spec.entries) {
+    for (const Entry& e : m.entries) {
       if (!*e.name)
         menu->addSeparator();
       else
@@ -122,7 +122,7 @@ MainActions::MainActions(QMainWindow& window) {
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   int group = 0;
-  for (const ToolSpec& t : kTools) {
+  for (const ToolEntry& t : kTools) {
     if (!t.name) {
       toolBar_->addSeparator();
       ++group;

@@ -20,27 +20,27 @@ int ReadPosition(const TForm1& form, const std::string& key, int fallback) {
 
 }  // namespace
 
-MdiStandIn::MdiStandIn(TForm1& mainForm, const MdiWindowSpec& spec)
-    : MdiEditorWindow(mainForm, spec.formName), spec_(spec) {
-  setWindowTitle(spec.formName);
+MdiStandIn::MdiStandIn(TForm1& mainForm, const MdiWindowInfo& info)
+    : MdiEditorWindow(mainForm, info.formName), info_(info) {
+  setWindowTitle(info.formName);
   label_ = new QLabel(this);
   label_->setObjectName("shown");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label_);
   setMinimumSize(200, 80);
-  left_ = ReadPosition(mainForm, std::string(spec.configWord) + " Left", spec.defaultLeft);
-  top_ = ReadPosition(mainForm, std::string(spec.configWord) + " Top", spec.defaultTop);
-  if (spec.mailbox) {
+  left_ = ReadPosition(mainForm, std::string(info.configWord) + " Left", info.defaultLeft);
+  top_ = ReadPosition(mainForm, std::string(info.configWord) + " Top", info.defaultTop);
+  if (info.mailbox) {
     connect(&timer_, &QTimer::timeout, this, &MdiStandIn::PollMailbox);
-    timer_.start(spec.pollMs);
+    timer_.start(info.pollMs);
   }
 }
 
 void MdiStandIn::PollMailbox() {
-  if (!spec_.mailbox) return;
+  if (!info_.mailbox) return;
   Project& project = mainForm_.project();
-  if (spec_.mailbox == &EditorSession::RoomRequest && project.EditorBusy) return;
-  const MailboxRequest request = TakeMailboxRequest(project.*(spec_.mailbox), project, spec_.formName);
+  if (info_.mailbox == &EditorSession::RoomRequest && project.EditorBusy) return;
+  const MailboxRequest request = TakeMailboxRequest(project.*(info_.mailbox), project, info_.formName);
   if (request.kind == MailboxRequest::Kind::None) return;
   shown_ = request.kind == MailboxRequest::Kind::Show ? FromCp1252(request.name) : QString();
   label_->setText(shown_);
@@ -62,7 +62,7 @@ void MdiStandIn::FormClose() {
   timer_.stop();
   const QWidget* frame = parentWidget() ? parentWidget() : this;
   const std::filesystem::path folder = mainForm_.ConfigDir();
-  const std::string word = spec_.configWord;
+  const std::string word = info_.configWord;
   common::WriteConfigValue(kConfigFileName, folder, word + " Top", common::IntToStr(frame->y()));
   common::WriteConfigValue(kConfigFileName, folder, word + " Left", common::IntToStr(frame->x()));
 }

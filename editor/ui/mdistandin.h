@@ -17,7 +17,7 @@ namespace quendrel {
 class MdiStandIn : public MdiEditorWindow {
   Q_OBJECT
 public:
-  MdiStandIn(TForm1& mainForm, const MdiWindowSpec& spec);
+  MdiStandIn(TForm1& mainForm, const MdiWindowInfo& info);
 
   // What the window shows: the last name taken from its mailbox, empty after a reset.
   const QString& Shown() const { return shown_; }
@@ -33,7 +33,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  const MdiWindowSpec& spec_;
+  const MdiWindowInfo& info_;
   QTimer timer_;
   QLabel* label_ = nullptr;
   QString shown_;

@@ -82,8 +82,8 @@ TForm1::TForm1(const Setup& setup)
   ConnectActions();
   ShowLanguageChecks();
 
-  for (const MdiWindowSpec& spec : kMdiWindows)
-    factories_[spec.formName] = [&spec](TForm1& form) { return new MdiStandIn(form, spec); };
+  for (const MdiWindowInfo& info : kMdiWindows)
+    factories_[info.formName] = [&info](TForm1& form) { return new MdiStandIn(form, info); };
 
   // The script window's command words come from the checker's command table.
   std::vector<std::string> commands;
@@ -188,7 +188,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::ConnectActions() {
   auto on = [this](const char* name, auto handler) { connect(Action(name), &QAction::triggered, this, handler); };
-  for (const MdiWindowSpec& spec : kMdiWindows) on(spec.action, [this, &spec] { WindowToggle(spec); });
+  for (const MdiWindowInfo& info : kMdiWindows) on(info.action, [this, &info] { WindowToggle(info); });
   on("windowcas", [this] { mdiArea_->cascadeSubWindows(); });
   on("windowtile", [this] { mdiArea_->tileSubWindows(); });
   on("windowtoolbar", [this] {
@@ -277,23 +277,23 @@ void TForm1::ShowLanguageChecks() {
 // ---- MDI windows -------------------------------------------------------------------------------
 
 void TForm1::RegisterMdiWindow(const std::string& formName, MdiFactory factory) {
-  if (FindMdiWindowSpec(formName)) factories_[formName] = std::move(factory);
+  if (FindMdiWindow(formName)) factories_[formName] = std::move(factory);
 }
 
-void TForm1::WindowToggle(const MdiWindowSpec& spec) {
-  if (Action(spec.action)->text() == UiText(spec.showText))
-    CreateMdiWindow(spec);
+void TForm1::WindowToggle(const MdiWindowInfo& info) {
+  if (Action(info.action)->text() == UiText(info.showText))
+    CreateMdiWindow(info);
   else
-    CloseMdiChildByName(spec.formName);
+    CloseMdiChildByName(info.formName);
 }
 
-void TForm1::CreateMdiWindow(const MdiWindowSpec& spec) {
-  MdiEditorWindow* window = factories_.at(spec.formName)(*this);
+void TForm1::CreateMdiWindow(const MdiWindowInfo& info) {
+  MdiEditorWindow* window = factories_.at(info.formName)(*this);
   QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setObjectName(spec.formName);
+  sub->setObjectName(info.formName);
   sub->show();
-  Action(spec.action)->setText(UiText(spec.hideText));
+  Action(info.action)->setText(UiText(info.hideText));
 }
 
 int TForm1::FindMdiChildByName(const QString& formName) const {
@@ -320,8 +320,8 @@ bool TForm1::CloseMdiChildByName(const QString& formName) {
 }
 
 void TForm1::MdiWindowClosed(const QString& formName) {
-  if (const MdiWindowSpec* spec = FindMdiWindowSpec(formName.toStdString()))
-    Action(spec->action)->setText(UiText(spec->showText));
+  if (const MdiWindowInfo* info = FindMdiWindow(formName.toStdString()))
+    Action(info->action)->setText(UiText(info->showText));
 }
 
 // ---- project reset -----------------------------------------------------------------------------
@@ -346,8 +346,8 @@ void TForm1::RebuildTrees() {
 int TForm1::GamePoolNodeCount() const { return gamepool_->NodeCount(); }
 
 void TForm1::ReopenWindow(ProjectWindow window) {
-  const MdiWindowSpec* spec = FindMdiWindowSpec(FormNameOf(window));
-  if (spec && Action(spec->action)->text() == UiText(spec->showText)) Action(spec->action)->trigger();
+  const MdiWindowInfo* info = FindMdiWindow(FormNameOf(window));
+  if (info && Action(info->action)->text() == UiText(info->showText)) Action(info->action)->trigger();
 }
 
 void TForm1::SetStatusText(const std::string& text) { SetStatusHint(FromCp1252(text)); }
@@ -420,7 +420,7 @@ void TForm1::FormActivate() {
   project_.gamesetup.makebackup = state.backup;
   for (size_t i = 0; i < kMdiWindowKeys.size(); ++i) {
     if (!state.windowOpen[i]) continue;
-    if (const MdiWindowSpec* spec = FindMdiWindowSpec(kMdiWindowKeys[i].formName)) CreateMdiWindow(*spec);
+    if (const MdiWindowInfo* info = FindMdiWindow(kMdiWindowKeys[i].formName)) CreateMdiWindow(*info);
   }
   if (!state.openPath.empty()) project_.LastOpenDir = state.openPath;
   if (!state.createPath.empty()) project_.LastGameDir = state.createPath;

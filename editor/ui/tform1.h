@@ -156,8 +156,8 @@ private:
   void BuildLayout();
   void ConnectActions();
   void LayoutPools();
-  void WindowToggle(const MdiWindowSpec& spec);
-  void CreateMdiWindow(const MdiWindowSpec& spec);
+  void WindowToggle(const MdiWindowInfo& info);
+  void CreateMdiWindow(const MdiWindowInfo& info);
   void RoomModeExecute(RoomMode mode);
   void ShowRoomModes();
   void SetUiLanguage(const char* language);

@@ -54,10 +54,10 @@ TEST(TakeMailboxRequest, EachWindowShowsWhatItsMailboxNamesAndResetsOtherwise) {
   };
   const Project project = SampleProject();
   for (const Case& c : cases) {
-    const quendrel::MdiWindowSpec* spec = quendrel::FindMdiWindowSpec(c.form);
-    ASSERT_NE(spec, nullptr) << c.form;
+    const quendrel::MdiWindowInfo* info = quendrel::FindMdiWindow(c.form);
+    ASSERT_NE(info, nullptr) << c.form;
     Project p = project;
-    quendrel::Mailbox& box = p.*(spec->mailbox);
+    quendrel::Mailbox& box = p.*(info->mailbox);
     box = c.text;
     const MailboxRequest r = quendrel::TakeMailboxRequest(box, p, c.form);
     EXPECT_EQ(r.kind, c.kind) << c.form << " " << c.text;
@@ -68,11 +68,11 @@ TEST(TakeMailboxRequest, EachWindowShowsWhatItsMailboxNamesAndResetsOtherwise) {
 
 TEST(MdiWindows, EveryWindowButTheCursorWindowPollsItsOwnMailbox) {
   for (const auto& w : quendrel::kMdiWindows) {
-    EXPECT_EQ(quendrel::FindMdiWindowSpec(w.formName), &w);
+    EXPECT_EQ(quendrel::FindMdiWindow(w.formName), &w);
     EXPECT_EQ(w.mailbox == nullptr, std::string(w.formName) == "mausbox");
     EXPECT_EQ(w.pollMs, std::string(w.formName) == "room" ? 200 : 250);
   }
-  EXPECT_EQ(quendrel::FindMdiWindowSpec("Room"), nullptr);
+  EXPECT_EQ(quendrel::FindMdiWindow("Room"), nullptr);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
     EXPECT_EQ(form.size(), c.size);
     EXPECT_EQ(!form.actions().ToolBar()->isHidden(), c.toolbar);
     EXPECT_EQ(Caption(form, "windowtoolbar"), UiText(c.toolbar ? 50 : 51));
-    for (const quendrel::MdiWindowSpec& w : quendrel::kMdiWindows) {
+    for (const quendrel::MdiWindowInfo& w : quendrel::kMdiWindows) {
       const bool open = std::find(c.openWindows.begin(), c.openWindows.end(), w.formName) != c.openWindows.end();
       EXPECT_EQ(form.FindMdiChildByName(w.formName) >= 0, open) << w.formName;
       EXPECT_EQ(Caption(form, w.action), UiText(open ? w.hideText : w.showText)) << w.formName;
@@ -181,7 +181,7 @@ TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::TForm1& form = editor.form();
-  for (const quendrel::MdiWindowSpec& w : quendrel::kMdiWindows) {
+  for (const quendrel::MdiWindowInfo& w : quendrel::kMdiWindows) {
     SCOPED_TRACE(w.formName);
     form.Action(w.action)->trigger();
     ASSERT_GE(form.FindMdiChildByName(w.formName), 0);
@@ -215,7 +215,7 @@ TEST(TForm1Windows, TheWindowsOpenAtExitOpenAtTheNextStart) {
   EditorHarness next;
   std::filesystem::copy_file(editor.configDir() / "config.ini", next.configDir() / "config.ini");
   next.StartAndActivate();
-  for (const quendrel::MdiWindowSpec& w : quendrel::kMdiWindows) {
+  for (const quendrel::MdiWindowInfo& w : quendrel::kMdiWindows) {
     const bool open = std::string(w.formName) == "objbox" || std::string(w.formName) == "Form2";
     EXPECT_EQ(next.form().FindMdiChildByName(w.formName) >= 0, open) << w.formName;
   }
