@@ -8,12 +8,13 @@
 //  WalkService    path finding: the next walk step of a placed character, the mirror animation.
 //  LogicApp       the application around the step: quitting, the video window, the input
 //                 focus, the console log.
-//  LaterStages    the stages of the step that run between the key table and the characters:
-//                 screen effects and sound timing, script scheduling, room change and camera.
-//                 Each is a hook with an empty default; the order is owned by LogicStep.
+//  LaterStages    the stages of the step between the text slots and the characters: screen
+//                 effects and sound timing (before the key table), script scheduling, room
+//                 change and camera. Each is a hook with an empty default; the order is owned
+//                 by LogicStep.
 //
-// Every call gets the World it works on; none of them may keep references into it across
-// steps.
+// The script calls work on the interpreter's World; every other call gets the World it works
+// on. None of them may keep references into it across steps.
 #include <string>
 #include <string_view>
 
