@@ -18,4 +18,7 @@ struct Command {
 // load GAMEDIR [ENGINE-ARGUMENTS...]
 int RunLoad(const Arguments& arguments);
 
+// steps GAMEDIR N [--events FILE] [--seed S] [--print FIELD]...
+int RunSteps(const Arguments& arguments);
+
 }  // namespace quenplaytool
