@@ -1,6 +1,7 @@
 #include "engine/render/rendertargets.h"
 
 #include "engine/render/effectpasses.h"
+#include "engine/render/worldpass.h"
 
 namespace quenplay {
 
@@ -89,6 +90,23 @@ void MakeTargetsForEffect(World& world, platform::GraphicsDevice& device, std::s
     for (int i = 0; i < need.count; ++i) MakeTargets(world, device, need.groups[i]);
   }
   if (world.ScreenEffects.postProcessing) MakeTargets(world, device, TargetGroup::Scene);
+}
+
+void CaptureFadeSnapshot(RenderContext& context) {
+  World& world = context.world;
+  MakeTargets(world, context.device, TargetGroup::FadeSnapshot);
+  const bool copy = world.ScreenEffects.postProcessing && world.ScreenEffects.postReady;
+  context.device.RenderInto(world.targets.FadeSnapshotTarget, 0, true, [&] {
+    if (copy) {
+      copyrender(context);
+    } else {
+      const bool worldPass = world.targets.WorldPass;
+      world.targets.WorldPass = true;
+      DrawWorldPass(context);
+      world.targets.WorldPass = worldPass;
+    }
+  });
+  world.view.FadeSnapshotReady = true;
 }
 
 void MakeStartupTargets(RenderContext& context) {

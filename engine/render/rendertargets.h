@@ -32,6 +32,11 @@ void MakeTargets(World& world, platform::GraphicsDevice& device, TargetGroup gro
 // post-processing is on.
 void MakeTargetsForEffect(World& world, platform::GraphicsDevice& device, std::string_view effect);
 
+// A room change with a blending fade style: the room being left goes into FadeSnapshotTarget
+// (made with the scene pair when missing): a copy of the shown scene while post-processing is
+// ready, else a world pass. Sets FadeSnapshotReady.
+void CaptureFadeSnapshot(RenderContext& context);
+
 // Start-up on a device with no targets yet: the 13 noise and scan-line targets (indexes 0..12)
 // filled once, and the scene pair when post-processing is on from the start.
 void MakeStartupTargets(RenderContext& context);
