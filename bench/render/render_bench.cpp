@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -132,23 +133,12 @@ struct Game {
     device = std::make_unique<NoFlip>(screen->Device());
     frames = std::make_unique<quenplay::FrameLoop>(world, *device, screen->Timer());
     for (int i = 0; i < 20; ++i) DrawQuad();
-    quadMs = MillisecondsPer(100, [this] { DrawQuad(); });
   }
 
   // One full-screen textured quad on the back buffer: the unit of the other measurements.
   void DrawQuad() {
     platform::GlDevice& gl = screen->Device();
     gl.Render(0, true, [&] { gl.DrawTextureRect(quad, 0, 0, kWidth, kHeight, 0xFFFFFFFF, platform::kBlendAlpha); });
-  }
-
-  static double MillisecondsPer(int n, const std::function<void()>& frame) {
-    glFinish();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i) {
-      frame();
-      glFinish();
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / n;
   }
 
   void Pool(int slot, const std::string& name, int w, int h, std::uint32_t colour, bool alpha) {
@@ -179,7 +169,7 @@ struct Game {
   std::unique_ptr<NoFlip> device;
   std::unique_ptr<quenplay::FrameLoop> frames;
   platform::TextureId quad = 0;
-  double quadMs = 0;
+  double quadCpuMs = 0;  // the reference
 };
 
 Game& TheGame() {
@@ -187,8 +177,16 @@ Game& TheGame() {
   return game;
 }
 
+// Seconds of processor time used by the whole process (the rasteriser's threads included).
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Times `frame` (finished on the device) and reports it beside the reference, which the
-// FullScreenQuad benchmark measures again (its last run counts).
+// FullScreenQuad benchmark measures (its last run counts). The ratios use processor time, which
+// other work on a shared machine disturbs far less than the wall-clock time.
 void Measure(benchmark::State& state, const std::function<void()>& frame, double prescribedDraws,
              bool reference = false) {
   Game& game = TheGame();
@@ -196,23 +194,29 @@ void Measure(benchmark::State& state, const std::function<void()>& frame, double
     state.SkipWithError(game.error.c_str());
     return;
   }
-  double seconds = 0;
+  double wall = 0;
+  double cpu = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessSeconds();
     frame();
     glFinish();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += ProcessSeconds() - cpuStart;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++frames;
   }
-  const double ms = frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0;
+  if (frames == 0) return;
+  const double ms = wall * 1000.0 / static_cast<double>(frames);
+  const double cpuMs = cpu * 1000.0 / static_cast<double>(frames);
   state.counters["ms_per_frame"] = ms;
-  if (reference && ms > 0) game.quadMs = ms;
-  state.counters["quad_ms"] = game.quadMs;
-  state.counters["ratio"] = ms / game.quadMs;
+  state.counters["cpu_ms"] = cpuMs;
+  if (reference) game.quadCpuMs = cpuMs;
+  if (game.quadCpuMs <= 0) return;
+  state.counters["ratio"] = cpuMs / game.quadCpuMs;
   if (prescribedDraws > 0) {
-    state.counters["prescribed_draws"] = prescribedDraws;
-    state.counters["ratio_per_draw"] = ms / game.quadMs / prescribedDraws;
+    state.counters["draws"] = prescribedDraws;
+    state.counters["ratio_per_draw"] = cpuMs / game.quadCpuMs / prescribedDraws;
   }
 }
 
