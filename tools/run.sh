@@ -6,4 +6,5 @@ bash "$root/tools/install-deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENDREL_TESTS=OFF -DQUENDREL_BENCH=OFF >/dev/null
 cmake --build "$build"
-exec "$build/editor/quendrel" "$@"
+"$build/tools/make-demo" "$build/demo" >/dev/null
+exec "$build/editor/quendrel" "$build/demo/Demo.adv" "$@"

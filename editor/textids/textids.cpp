@@ -7,6 +7,7 @@
 #include "common/text/lines.h"
 #include "common/text/lowercase.h"
 #include "editor/textids/scriptspans.h"
+#include "editor/textids/textcommands.h"
 
 namespace quendrel {
 namespace {
@@ -42,24 +43,6 @@ std::string ArgumentValue(std::string_view raw) {
   return value;
 }
 
-struct Kind {
-  std::string_view keyword;
-  int textArgument;
-  Lines RLang::*list;
-  int voiceArgument;  // 0: none
-  Lines RLang::*voiceList;
-};
-
-// In the order the keywords are tested at each position.
-constexpr std::array<Kind, 6> kKinds = {{
-    {"speech", 2, &RLang::speech, 3, &RLang::voicespeech},
-    {"offspeech", 3, &RLang::offspeech, 4, &RLang::voiceoffspeech},
-    {"showinfo", 1, &RLang::showinfo, 0, nullptr},
-    {"textout", 2, &RLang::textout, 0, nullptr},
-    {"setstring", 2, &RLang::setstring, 0, nullptr},
-    {"row", 2, &RLang::row, 0, nullptr},
-}};
-
 constexpr std::array<std::pair<std::string_view, Lines RLang::*>, 8> kIdLists = {{
     {"speech", &RLang::speech},
     {"voicespeech", &RLang::voicespeech},
@@ -70,29 +53,6 @@ constexpr std::array<std::pair<std::string_view, Lines RLang::*>, 8> kIdLists = 
     {"setstring", &RLang::setstring},
     {"row", &RLang::row},
 }};
-
-bool HasWordAt(std::string_view text, size_t q, std::string_view word) {
-  if (q + word.size() > text.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (common::LowerChar(text[q + i]) != word[i]) return false;
-  return true;
-}
-
-// The kind of command whose name stands at column q of a span's text, or null.
-const Kind* CommandAt(std::string_view text, size_t q) {
-  for (const Kind& kind : kKinds) {
-    if (!HasWordAt(text, q, kind.keyword)) continue;
-    if (kind.keyword == "speech" &&
-        (HasWordAt(text, q, "speechvolume") || (q >= 3 && HasWordAt(text, q - 3, "off"))))
-      continue;
-    if (kind.keyword == "row" && q > 0 && text[q - 1] != ' ') continue;
-    // A name that merely begins with the command's name ("speechbubble") is no command.
-    size_t after = q + kind.keyword.size();
-    while (after < text.size() && text[after] == ' ') ++after;
-    if (after < text.size() && text[after] == '(') return &kind;
-  }
-  return nullptr;
-}
 
 // First index of each text in a list.
 using ListIndex = std::unordered_map<std::string, int>;
@@ -114,8 +74,8 @@ class Tagger {
 public:
   Tagger(std::vector<std::string>& lines, char sep, const RLang& origin)
       : lines_(lines), sep_(sep) {
-    for (const Kind& kind : kKinds) {
-      const size_t k = static_cast<size_t>(&kind - kKinds.data());
+    for (const TextCommandKind& kind : kTextCommandKinds) {
+      const size_t k = static_cast<size_t>(&kind - kTextCommandKinds.data());
       texts_[k] = IndexList(origin.*kind.list);
       if (!kind.voiceList) continue;
       const Lines& texts = origin.*kind.list;
@@ -134,7 +94,7 @@ public:
         const ScriptSpan& span = script[s];
         const std::string_view text =
             std::string_view(lines_[span.line]).substr(span.begin, span.end - span.begin);
-        if (const Kind* kind = CommandAt(text, col - span.begin)) TagCommand(*kind, s, col);
+        if (const TextCommandKind* kind = TextCommandAt(text, col - span.begin)) TagCommand(*kind, s, col);
       }
     }
   }
@@ -145,7 +105,7 @@ private:
     size_t col;
   };
 
-  void TagCommand(const Kind& kind, size_t s, size_t col) {
+  void TagCommand(const TextCommandKind& kind, size_t s, size_t col) {
     // Collect the command from its name up to and including the first ")".
     std::string collected;
     std::vector<Place> places;
@@ -168,13 +128,13 @@ private:
     const size_t argEnd = close == std::string::npos ? collected.size() : close;
     const std::string_view args = std::string_view(collected).substr(argStart, argEnd - argStart);
 
-    const size_t k = static_cast<size_t>(&kind - kKinds.data());
+    const size_t k = static_cast<size_t>(&kind - kTextCommandKinds.data());
     auto argument = [&](int n, RawArgument& raw) {
       raw = CutArgument(args, n, sep_);
       return ArgumentValue(args.substr(raw.begin, raw.end - raw.begin));
     };
     RawArgument raw;
-    if (kind.keyword == "row" && argument(1, raw).size() != 1) return;
+    if (kind.oneCharFirstArgument && argument(1, raw).size() != 1) return;
 
     // Each id goes in front of the first character of its argument's raw text (before any
     // blank).
@@ -213,9 +173,9 @@ private:
   std::vector<std::string>& lines_;
   char sep_;
   ScriptSpans* script_ = nullptr;
-  std::array<ListIndex, kKinds.size()> texts_;
-  std::array<ListIndex, kKinds.size()> voices_;
-  std::array<ListIndex, kKinds.size()> rows_;  // text and voice file of one row
+  std::array<ListIndex, kTextCommandKinds.size()> texts_;
+  std::array<ListIndex, kTextCommandKinds.size()> voices_;
+  std::array<ListIndex, kTextCommandKinds.size()> rows_;  // text and voice file of one row
 };
 
 }  // namespace

@@ -1,0 +1,89 @@
+// The demo project made by make-demo, and quendrel-tool resave, run as the programs they are.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "editor/files/missingfiles.h"
+#include "editor/files/projectcontainer.h"
+#include "platform/archive/archivereader.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using namespace quendrel;
+namespace fs = std::filesystem;
+
+// The programs of the same build: the test binary runs from <build>/tests.
+fs::path Program(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / name; }
+
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::vector<std::string> MemberTexts(const fs::path& file) {
+  platform::ArchiveReader archive;
+  EXPECT_TRUE(archive.OpenFile(file)) << file;
+  std::vector<std::string> texts;
+  for (int i = 0; i < static_cast<int>(archive.Members().size()); ++i) {
+    std::string bytes;
+    EXPECT_TRUE(archive.ReadMember(i, bytes));
+    texts.push_back(bytes);
+  }
+  return texts;
+}
+
+TEST(DemoProject, OpensWithItsMediaAndResavesByteIdentically) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(fs::exists(Program("make-demo"))) << Program("make-demo");
+  ASSERT_EQ(Shell(Quoted(Program("make-demo")) + " " + Quoted(dir / "demo") + " > /dev/null"), 0);
+  const fs::path demo = dir / "demo/Demo.adv";
+
+  OpenedProject opened;
+  std::string error;
+  ASSERT_TRUE(OpenProjectFile(demo, "Demo", Project{}, opened, error)) << error;
+  const Project& p = opened.project;
+  EXPECT_TRUE(opened.notes.empty());
+  EXPECT_EQ(p.Rooms.UsedCount(), 3);
+  EXPECT_TRUE(p.Rooms[1].doubleWalkmap);
+  EXPECT_EQ(p.Rooms[1].walkmap.ScriptCount(), 1);
+  EXPECT_EQ(p.Characters.UsedCount(), 2);
+  EXPECT_EQ(p.RoomChars[1].charName, p.RoomChars[2].charName);
+  EXPECT_NE(p.RoomChars[1].room, p.RoomChars[2].room);
+  EXPECT_NE(p.Objects[1].frames(2, 1).script.find(';'), std::string::npos);
+  EXPECT_EQ(p.Languages.UsedTranslations(), 2);
+  EXPECT_EQ(p.gamesetup.startskript, p.Cutscenes[1].name);
+  EXPECT_GE(p.Images.UsedCount(), 9);
+  MissingFiles missing;
+  missing.Collect(p, demo.parent_path());
+  EXPECT_EQ(missing.Count(), 0);
+
+  // Through the writer again: the same four files.
+  ASSERT_TRUE(SaveProjectFile(opened.project, opened.trees, dir / "again.adv", error)) << error;
+  EXPECT_EQ(MemberTexts(dir / "again.adv"), MemberTexts(demo));
+
+  // The same through quendrel-tool, which names the members after the new container.
+  ASSERT_EQ(Shell(Quoted(Program("quendrel-tool")) + " resave " + Quoted(demo) + " " + Quoted(dir / "Demo2.adv")), 0);
+  platform::ArchiveReader resaved;
+  ASSERT_TRUE(resaved.OpenFile(dir / "Demo2.adv"));
+  EXPECT_EQ(resaved.Members()[3].name, "Demo2.004");
+  OpenedProject again;
+  ASSERT_TRUE(OpenProjectFile(dir / "Demo2.adv", "Demo", Project{}, again, error)) << error;
+  ASSERT_TRUE(SaveProjectFile(again.project, again.trees, dir / "again2.adv", error)) << error;
+  EXPECT_EQ(MemberTexts(dir / "again2.adv"), MemberTexts(demo));
+}
+
+TEST(QuendrelTool, ResaveFailsWithTheErrorOnStderr) {
+  testsupport::TempDir dir;
+  testsupport::WriteFileBytes(dir / "bad.adv", "no zip");
+  const std::string tool = Quoted(Program("quendrel-tool"));
+  EXPECT_EQ(Shell(tool + " resave " + Quoted(dir / "bad.adv") + " " + Quoted(dir / "out.adv") + " 2> " + Quoted(dir / "err")), 1);
+  EXPECT_NE(testsupport::ReadFileBytes(dir / "err").find("cannot be opened"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "out.adv"));
+  EXPECT_EQ(Shell(tool + " frobnicate 2> /dev/null"), 1);
+  EXPECT_EQ(Shell(tool + " resave only-one 2> /dev/null"), 1);
+}
+
+}  // namespace

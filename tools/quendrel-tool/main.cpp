@@ -1,0 +1,33 @@
+// quendrel-tool: the editor's project files and, later, its checker and builder, run from the
+// command line. Usage: quendrel-tool SUBCOMMAND ARGUMENTS...
+#include <cstring>
+#include <iostream>
+
+#include "tools/quendrel-tool/subcommands.h"
+
+namespace {
+
+using quendrel::tool::Subcommand;
+
+constexpr Subcommand kSubcommands[] = {
+    {"resave", "IN.adv OUT.adv", "open a project and save it again", quendrel::tool::Resave},
+};
+
+void Usage(std::ostream& out) {
+  out << "usage: quendrel-tool SUBCOMMAND ARGUMENTS...\n";
+  for (const Subcommand& c : kSubcommands) out << "  " << c.name << " " << c.usage << "  " << c.summary << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    Usage(std::cerr);
+    return 1;
+  }
+  for (const Subcommand& c : kSubcommands)
+    if (std::strcmp(argv[1], c.name) == 0) return c.run(quendrel::tool::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+  std::cerr << "quendrel-tool: unknown subcommand \"" << argv[1] << "\"\n";
+  Usage(std::cerr);
+  return 1;
+}
