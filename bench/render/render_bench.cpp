@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <span>
@@ -34,8 +34,11 @@ class NoFlip final : public platform::GraphicsDevice {
   }
   void FreeTexture(platform::TextureId t) override { gl_.FreeTexture(t); }
   int MakeRenderTarget(int w, int h) override { return gl_.MakeRenderTarget(w, h); }
-  platform::TextureId RenderTargetTexture(int i) const override { return gl_.RenderTargetTexture(i); }
-  void RenderInto(int i, platform::Colour bg, bool clear, const std::function<void()>& draw) override {
+  platform::TextureId RenderTargetTexture(int i) const override {
+    return gl_.RenderTargetTexture(i);
+  }
+  void RenderInto(int i, platform::Colour bg, bool clear,
+                  const std::function<void()>& draw) override {
     gl_.RenderInto(i, bg, clear, draw);
   }
   void Render(platform::Colour bg, bool clear, const std::function<void()>& draw) override {
@@ -46,13 +49,16 @@ class NoFlip final : public platform::GraphicsDevice {
                    platform::BlendCode code, const platform::TexCoords& uv) override {
     gl_.DrawTexture(t, q, c, code, uv);
   }
-  void FillQuad(const platform::Quad& q, const platform::QuadColours& c, platform::BlendCode code) override {
+  void FillQuad(const platform::Quad& q, const platform::QuadColours& c,
+                platform::BlendCode code) override {
     gl_.FillQuad(q, c, code);
   }
-  void FillRect(float l, float t, float w, float h, platform::Colour c, platform::BlendCode code) override {
+  void FillRect(float l, float t, float w, float h, platform::Colour c,
+                platform::BlendCode code) override {
     gl_.FillRect(l, t, w, h, c, code);
   }
-  void FrameRect(float l, float t, float w, float h, platform::Colour c, platform::BlendCode code) override {
+  void FrameRect(float l, float t, float w, float h, platform::Colour c,
+                 platform::BlendCode code) override {
     gl_.FrameRect(l, t, w, h, c, code);
   }
   void Line(float x1, float y1, float x2, float y2, platform::Colour c1, platform::Colour c2,
@@ -138,7 +144,9 @@ struct Game {
   // One full-screen textured quad on the back buffer: the unit of the other measurements.
   void DrawQuad() {
     platform::GlDevice& gl = screen->Device();
-    gl.Render(0, true, [&] { gl.DrawTextureRect(quad, 0, 0, kWidth, kHeight, 0xFFFFFFFF, platform::kBlendAlpha); });
+    gl.Render(0, true, [&] {
+      gl.DrawTextureRect(quad, 0, 0, kWidth, kHeight, 0xFFFFFFFF, platform::kBlendAlpha);
+    });
   }
 
   void Pool(int slot, const std::string& name, int w, int h, std::uint32_t colour, bool alpha) {
@@ -153,9 +161,11 @@ struct Game {
       for (int j = 0; j < image.cols; ++j) {
         const int tw = std::min(512, w - 512 * j);
         const int th = std::min(512, h - 512 * i);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) *
+                                       4);
         for (std::size_t k = 0; k < rgba.size(); k += 4) {
-          for (int b = 0; b < 4; ++b) rgba[k + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(colour >> (8 * b));
+          for (int b = 0; b < 4; ++b)
+            rgba[k + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(colour >> (8 * b));
         }
         image.tiles[i * image.cols + j + 1] = screen->Device().CreateTexture(tw, th, rgba);
       }
@@ -222,13 +232,15 @@ void Measure(benchmark::State& state, const std::function<void()>& frame, double
 
 void FullScreenQuad(benchmark::State& state) {
   Game& game = TheGame();
-  Measure(state, [&] { game.DrawQuad(); }, 1, true);
+  Measure(
+      state, [&] { game.DrawQuad(); }, 1, true);
 }
 
 // The flip alone (the same for every frame; not in the frame figures).
 void FlipOnly(benchmark::State& state) {
   Game& game = TheGame();
-  Measure(state, [&] { game.screen->Device().Flip(); }, 0);
+  Measure(
+      state, [&] { game.screen->Device().Flip(); }, 0);
 }
 
 // Sets the effect state, warms the chain up, then measures whole frames.
@@ -258,52 +270,66 @@ void Effect(benchmark::State& state, const std::function<void(World&)>& setup, d
 //   motion blur: world pass, the half-size capture (a quarter), the picture,
 //     four history layers                                                   = 6.25
 void PlainRoom(benchmark::State& state) {
-  Effect(state, [](World&) {}, 1);
+  Effect(
+      state, [](World&) {}, 1);
 }
 
 void Bloom(benchmark::State& state) {
-  Effect(state, [](World& w) {
-    w.ScreenEffects.postProcessing = true;
-    w.ScreenEffects.bloom = true;
-    w.ScreenEffects.bloomKind = 1;
-    w.ScreenEffects.bloomStrength = 17u << 24;
-    w.ScreenEffects.bloomLevel = 1.0;
-    quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "bloom");
-  }, 8);
+  Effect(
+      state,
+      [](World& w) {
+        w.ScreenEffects.postProcessing = true;
+        w.ScreenEffects.bloom = true;
+        w.ScreenEffects.bloomKind = 1;
+        w.ScreenEffects.bloomStrength = 17u << 24;
+        w.ScreenEffects.bloomLevel = 1.0;
+        quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "bloom");
+      },
+      8);
 }
 
 void Underwater(benchmark::State& state) {
-  Effect(state, [](World& w) {
-    w.ScreenEffects.postProcessing = true;
-    w.ScreenEffects.underwater = true;
-    w.ScreenEffects.underwaterPhase = 10;
-    quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "underwater");
-  }, 14);
+  Effect(
+      state,
+      [](World& w) {
+        w.ScreenEffects.postProcessing = true;
+        w.ScreenEffects.underwater = true;
+        w.ScreenEffects.underwaterPhase = 10;
+        quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "underwater");
+      },
+      14);
 }
 
 void Heat(benchmark::State& state) {
-  Effect(state, [](World& w) {
-    w.ScreenEffects.postProcessing = true;
-    w.ScreenEffects.heat = true;
-    w.ScreenEffects.heatRows = kHeight;
-    w.ScreenEffects.heatRowBands.resize(kHeight + 1);
-    for (int row = 0; row <= kHeight; ++row) {
-      w.ScreenEffects.heatRowBands[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(row / 7 % 3);
-    }
-    quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "heat");
-  }, 8);
+  Effect(
+      state,
+      [](World& w) {
+        w.ScreenEffects.postProcessing = true;
+        w.ScreenEffects.heat = true;
+        w.ScreenEffects.heatRows = kHeight;
+        w.ScreenEffects.heatRowBands.resize(kHeight + 1);
+        for (int row = 0; row <= kHeight; ++row) {
+          w.ScreenEffects.heatRowBands[static_cast<std::size_t>(row)] =
+              static_cast<std::uint8_t>(row / 7 % 3);
+        }
+        quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "heat");
+      },
+      8);
 }
 
 void MotionBlur(benchmark::State& state) {
-  Effect(state, [](World& w) {
-    quenplay::ScreenEffects& fx = w.ScreenEffects;
-    fx.postProcessing = true;
-    fx.motionBlur = true;
-    fx.motionAlpha = 30u << 24;
-    fx.motionSlot = 1;
-    fx.motionCount = 150;
-    quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "motionblur");
-  }, 6.25, [](World& w) { w.ScreenEffects.motionCapture = true; });  // the logic step's every step
+  Effect(
+      state,
+      [](World& w) {
+        quenplay::ScreenEffects& fx = w.ScreenEffects;
+        fx.postProcessing = true;
+        fx.motionBlur = true;
+        fx.motionAlpha = 30u << 24;
+        fx.motionSlot = 1;
+        fx.motionCount = 150;
+        quenplay::MakeTargetsForEffect(w, TheGame().screen->Device(), "motionblur");
+      },
+      6.25, [](World& w) { w.ScreenEffects.motionCapture = true; });  // the logic step's every step
 }
 
 BENCHMARK(FullScreenQuad)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -6,7 +6,8 @@ namespace quenplay {
 
 GameScreen::GameScreen(std::unique_ptr<platform::GlDevice> device, const platform::Clock& clock,
                        World& world)
-    : device_(std::move(device)), timer_(clock),
+    : device_(std::move(device)),
+      timer_(clock),
       frames_(std::make_unique<FrameLoop>(world, *device_, timer_)) {}
 
 std::unique_ptr<GameScreen> GameScreen::Open(World& world, const GameScreenOptions& options,

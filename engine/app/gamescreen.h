@@ -36,7 +36,8 @@ class GameScreen {
   void Idle();
 
  private:
-  GameScreen(std::unique_ptr<platform::GlDevice> device, const platform::Clock& clock, World& world);
+  GameScreen(std::unique_ptr<platform::GlDevice> device, const platform::Clock& clock,
+             World& world);
 
   std::unique_ptr<platform::GlDevice> device_;
   platform::FrameTimer timer_;

@@ -5,6 +5,7 @@
 
 #include "common/text/numbers.h"
 #include "engine/render/drawhelpers.h"
+#include "engine/walk/mirroranim.h"
 #include "platform/canvas/quad.h"
 
 namespace quenplay {
@@ -13,28 +14,6 @@ namespace {
 
 using common::Round;
 using common::Trunc;
-
-// The animation a wall mirror shows: the character's other side.
-int MirrorAnimIndex(const World& world, int animation, int charIndex, int talkTime) {
-  const Rcharacter& def = world.Characters[charIndex];
-  static constexpr int kOwnLeft[37] = {0,  2,  1, 33, 5, 4, 34, 8,  7, 35, 11, 10, 36,
-                                       2,  2,  2, 16, 2, 2, 2,  2,  2, 2,  2,  2,  2,
-                                       2,  2,  2, 2,  2, 2, 2,  3,  6, 9,  12};
-  static constexpr int kMirroredRight[37] = {0, 2, 1, 3, 5, 4, 6, 8, 7, 9, 11, 10, 12,
-                                             2, 2, 2, 16, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-                                             2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-  if (animation < 1 || animation > kAnimations) return animation;
-  const int plain = def.realLeft ? kOwnLeft[animation] : kMirroredRight[animation];
-  if (talkTime <= 0) return plain;
-  int talking = plain;
-  if (plain == 1) talking = 7;
-  if (plain == 2) talking = 8;
-  if (plain == 4) talking = 10;
-  if (plain == 5) talking = 11;
-  if (talking == plain) return plain;
-  const Rframe& first = def.frames[talking][1];
-  return first.image1.empty() && first.image2.empty() ? plain : talking;
-}
 
 // How one drawing of a character differs from the plain one.
 struct Pose {
@@ -92,8 +71,6 @@ void DrawPose(RenderContext& context, const Rroomchar& c, const Pose& pose) {
     ox[k] = static_cast<int>(Trunc((1 - s) * fx + s * ox[k]));
   }
 
-  const platform::TexCoords uv{pose.mirrored ? 1.0F : 0.0F, pose.floor ? 1.0F : 0.0F,
-                               pose.mirrored ? 0.0F : 1.0F, pose.floor ? 0.0F : 1.0F};
   const int gap = world.game.GameWidth == 320 ? 3 : 5;
   for (int k = 0; k < 2; ++k) {
     const Rimages* image = pooled[k];
@@ -104,22 +81,23 @@ void DrawPose(RenderContext& context, const Rroomchar& c, const Pose& pose) {
       for (int j = 1; j <= image->cols; ++j) {
         const TextureHandle tile = TileTexture(*image, i, j - 1);
         if (tile == 0) continue;
-        const int tx = pose.mirrored ? std::max(image->width - kTileSize * j, 1)
-                                     : kTileSize * (j - 1);
-        const int ty = pose.floor ? std::max(image->height - kTileSize * (i + 1), 1)
-                                  : kTileSize * i;
+        const int tx =
+            pose.mirrored ? std::max(image->width - kTileSize * j, 1) : kTileSize * (j - 1);
+        const int ty =
+            pose.floor ? std::max(image->height - kTileSize * (i + 1), 1) : kTileSize * i;
         const int x = static_cast<int>(Round(c.x) + ox[k] + Trunc(tx * s) + view.JiggleX +
                                        view.ShakeX - room.scrollX - fx - Round(c.subX)) +
                       pose.extraX;
-        int y = static_cast<int>(Round(c.y) + oy[k] + Trunc(ty * s) + view.JiggleY +
-                                 view.ShakeY - room.scrollY - fy - Round(c.subY)) +
+        int y = static_cast<int>(Round(c.y) + oy[k] + Trunc(ty * s) + view.JiggleY + view.ShakeY -
+                                 room.scrollY - fy - Round(c.subY)) +
                 pose.extraY;
         if (pose.floor) y += static_cast<int>(Trunc(fy * s)) - gap;
         const auto w = static_cast<float>(Trunc(TileWidth(*image, j - 1) * s));
         const auto h = static_cast<float>(Trunc(TileHeight(*image, i) * s));
         context.canvas().DrawTexture(
             tile, platform::RectQuad(static_cast<float>(x), static_cast<float>(y), w, h),
-            platform::UniformColours(pose.colour), code, uv);
+            platform::UniformColours(pose.colour), code,
+            TileCoords(*image, i, j - 1, pose.mirrored, pose.floor));
       }
     }
   }
@@ -129,15 +107,24 @@ void DrawPose(RenderContext& context, const Rroomchar& c, const Pose& pose) {
 
 double RoomDepthStep(const World& world) {
   switch (world.Rooms[world.view.CurrentRoom].zoomFactor) {
-    case 1: return 0.01;
-    case 2: return 0.02;
-    case 4: return 0.04;
-    case 5: return 0.05;
-    case 6: return 0.06;
-    case 7: return 0.07;
-    case 8: return 0.08;
-    case 9: return 0.09;
-    default: return 0.03;
+    case 1:
+      return 0.01;
+    case 2:
+      return 0.02;
+    case 4:
+      return 0.04;
+    case 5:
+      return 0.05;
+    case 6:
+      return 0.06;
+    case 7:
+      return 0.07;
+    case 8:
+      return 0.08;
+    case 9:
+      return 0.09;
+    default:
+      return 0.03;
   }
 }
 
@@ -217,12 +204,12 @@ void DrawCharacterWallReflection(RenderContext& context, int v, bool mirrored, i
   const double s = DepthScaleAt(world, 2.0 * mirrorLine - d, c->zoom, noZoom);
   const int h = static_cast<int>(Trunc(offsetY - s / t * dist - dist));
   if (roomRelative) {
-    const auto k = static_cast<int>(world.Rooms[world.view.CurrentRoom].width / 2 -
-                                    Round(c->x - c->subX));
+    const auto k =
+        static_cast<int>(world.Rooms[world.view.CurrentRoom].width / 2 - Round(c->x - c->subX));
     offsetX = static_cast<int>(k - Round(s / t * k));
   }
   Pose pose;
-  pose.animation = MirrorAnimIndex(world, c->animation, c->charIndex, c->talkTime);
+  pose.animation = MirrorAnimIndex(c->animation, world.Characters[c->charIndex], c->talkTime);
   pose.frame = c->frame[pose.animation];
   pose.mirrored = UsesOwnLeftFrames(world, c->charIndex, c->direction);
   pose.scale = s;

@@ -25,7 +25,8 @@ platform::TextureId Texture(RenderContext& context, int base, int k) {
 }
 
 // The scene member on the rectangle (left, 0, W, H).
-void DrawAt(RenderContext& context, platform::TextureId texture, float left, platform::BlendCode code) {
+void DrawAt(RenderContext& context, platform::TextureId texture, float left,
+            platform::BlendCode code) {
   const RenderTargets& t = context.read().targets;
   context.canvas().DrawTextureRect(texture, left, 0, F(t.SceneQuadWidth), F(t.SceneQuadHeight),
                                    kWhite, code);
@@ -42,9 +43,9 @@ platform::PointF OnScreen(const World& world, double x, double y) {
 void DrawBloom(RenderContext& context, platform::TextureId source) {
   const World& world = context.read();
   const ScreenEffects& fx = world.ScreenEffects;
-  static constexpr platform::BlendCode kCodes[6] = {0, platform::kBlendAdd, platform::kBlendRevSubtract,
-                                                    kBlendAlpha, platform::kBlendMultiply,
-                                                    platform::kBlendMin};
+  static constexpr platform::BlendCode kCodes[6] = {
+      0,           platform::kBlendAdd,      platform::kBlendRevSubtract,
+      kBlendAlpha, platform::kBlendMultiply, platform::kBlendMin};
   if (fx.bloomKind < 1 || fx.bloomKind > 5) return;
   const platform::BlendCode code = kCodes[fx.bloomKind];
   const int layers = fx.bloomKind <= 3 ? 6 : 2;
@@ -64,7 +65,9 @@ void DrawBloom(RenderContext& context, platform::TextureId source) {
       const double right = fx.mirror ? sw - w - ex : w + ex;
       const double top = fx.flip ? sh + 4 * k : m;
       const double bottom = fx.flip ? sh - h - ey : h + ey;
-      quad = {platform::PointF{F(left), F(top)}, {F(right), F(top)}, {F(right), F(bottom)},
+      quad = {platform::PointF{F(left), F(top)},
+              {F(right), F(top)},
+              {F(right), F(bottom)},
               {F(left), F(bottom)}};
     }
     context.canvas().DrawTexture(source, quad, colours, code, platform::kWholeTexture);
@@ -103,7 +106,8 @@ platform::Quad PictureQuad(const World& world, const Quad& offsets, bool enlarge
   }
   const double zx = static_cast<double>(Round(fx.zoomX / 100.0 * s) - fx.zoomX);
   const double zy = static_cast<double>(Round(fx.zoomY / 100.0 * s) - fx.zoomY);
-  return {OnScreen(world, -d[0].x - zx, -d[0].y - zy), OnScreen(world, w + d[1].x - zx, -d[1].y - zy),
+  return {OnScreen(world, -d[0].x - zx, -d[0].y - zy),
+          OnScreen(world, w + d[1].x - zx, -d[1].y - zy),
           OnScreen(world, w + d[2].x - zx, h + d[2].y - zy),
           OnScreen(world, -d[3].x - zx, h + d[3].y - zy)};
 }
@@ -114,7 +118,8 @@ void powerdeviceRender(RenderContext& context) {
   const ScreenEffects& fx = world.ScreenEffects;
   RenderTargets& t = world.targets;
   const bool shown = fx.postProcessing && fx.postReady && world.view.FadeState != "leer";
-  const int sourcePair = fx.pixelate ? std::as_const(t).PixelateTargets[fx.pixelateLevel] : t.SceneTargets;
+  const int sourcePair =
+      fx.pixelate ? std::as_const(t).PixelateTargets[fx.pixelateLevel] : t.SceneTargets;
   const platform::TextureId source = Texture(context, sourcePair, t.SceneParity);
   const platform::TextureId scene = Texture(context, t.SceneTargets, t.SceneParity);
   platform::Canvas& canvas = context.canvas();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/text/numbers.h"
 
@@ -13,18 +14,6 @@ int LitChannel(int tint, int light) {
 
 std::uint32_t LitRgb(int r, int g, int b, const RgbInt& light) {
   return Rgb(LitChannel(r, light.r), LitChannel(g, light.g), LitChannel(b, light.b));
-}
-
-int FindImageSlot(const World& world, std::string_view name) {
-  if (!name.empty() && name.front() == '"') name.remove_prefix(1);
-  if (name.empty()) return -1;
-  const std::string quoted = "\"" + std::string(name);
-  const int last = std::min(world.ImageCount, world.ImagePool.HighestSlot());
-  for (int i = 1; i <= last; ++i) {
-    const std::string& pooled = world.ImagePool[i].name;
-    if (pooled == name || pooled == quoted) return i;
-  }
-  return -1;
 }
 
 const Rimages* PooledImage(const World& world, int slot) {
@@ -45,6 +34,16 @@ TextureHandle TileTexture(const Rimages& image, int i, int j) {
   return image.tiles[i * image.cols + j + 1];
 }
 
+platform::TexCoords TileCoords(const Rimages& image, int i, int j, bool mirrored, bool flipped) {
+  const int w = TileWidth(image, j);
+  const int h = TileHeight(image, i);
+  platform::TexCoords uv = platform::TexelRect(0, 0, static_cast<float>(w), static_cast<float>(h),
+                                               TextureSide(w), TextureSide(h));
+  if (mirrored) std::swap(uv.u0, uv.u1);
+  if (flipped) std::swap(uv.v0, uv.v1);
+  return uv;
+}
+
 void DrawImageTiles(platform::Canvas& canvas, const Rimages& image, float x, float y,
                     std::uint32_t colour, platform::BlendCode code) {
   for (int i = 0; i < image.rows; ++i) {
@@ -53,9 +52,11 @@ void DrawImageTiles(platform::Canvas& canvas, const Rimages& image, float x, flo
       const int w = TileWidth(image, j);
       const int h = TileHeight(image, i);
       if (tile == 0 || w <= 0 || h <= 0) continue;
-      canvas.DrawTextureRect(tile, x + static_cast<float>(kTileSize * j),
-                             y + static_cast<float>(kTileSize * i), static_cast<float>(w),
-                             static_cast<float>(h), colour, code);
+      canvas.DrawTexture(tile,
+                         platform::RectQuad(x + static_cast<float>(kTileSize * j),
+                                            y + static_cast<float>(kTileSize * i),
+                                            static_cast<float>(w), static_cast<float>(h)),
+                         platform::UniformColours(colour), code, TileCoords(image, i, j));
     }
   }
 }

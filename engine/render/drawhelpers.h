@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/media/imagecache.h"
 #include "engine/world/world.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/quad.h"
 
 namespace quenplay {
 
-inline constexpr int kTileSize = 512;
 inline constexpr std::uint32_t kOpaque = 0xFF000000;
 
 // RGB(r, g, b) = r + 256 g + 65536 b, alpha 0. Channels outside 0..255 carry into the next one,
@@ -27,9 +28,6 @@ std::uint32_t LitRgb(int r, int g, int b, const RgbInt& light);
 // Opaque room light: 0xFF000000 + RGB of the light.
 inline std::uint32_t OpaqueLight(const RgbInt& light) { return kOpaque + Rgb(light); }
 
-// The first pool slot 1..ImageCount named `name` (one leading double quote removed) or the
-// name with a leading double quote; -1 when none matches or the name is empty.
-int FindImageSlot(const World& world, std::string_view name);
 // The pool entry of a slot found by FindImageSlot; nullptr for a negative slot.
 const Rimages* PooledImage(const World& world, int slot);
 
@@ -38,6 +36,10 @@ int TileWidth(const Rimages& image, int j);
 int TileHeight(const Rimages& image, int i);
 // Texture of tile (row i, column j), both from 0; 0 when there is none.
 TextureHandle TileTexture(const Rimages& image, int i, int j);
+// The part of a tile's texture that holds the tile (the tile lies at the top left of a texture
+// whose sides are powers of two), mirrored left-right and flipped upside down when asked.
+platform::TexCoords TileCoords(const Rimages& image, int i, int j, bool mirrored = false,
+                               bool flipped = false);
 
 // Every tile (row i, column j) at (x + 512 j, y + 512 i) in its own size.
 void DrawImageTiles(platform::Canvas& canvas, const Rimages& image, float x, float y,

@@ -60,18 +60,15 @@ void pixelaterender(RenderContext& context) {
   const int level = context.read().ScreenEffects.pixelateLevel;
   if (level < 1 || level > 3) return;
   const int f = kFactor[level];
-  context.canvas().DrawTextureRect(ShownScene(context), 0, 0,
-                                   static_cast<float>(t.SceneTexWidth / f),
-                                   static_cast<float>(t.SceneTexHeight / f), 0xFFFFFFFF,
-                                   kBlendOpaque);
+  context.canvas().DrawTextureRect(
+      ShownScene(context), 0, 0, static_cast<float>(t.SceneTexWidth / f),
+      static_cast<float>(t.SceneTexHeight / f), 0xFFFFFFFF, kBlendOpaque);
 }
 
 void copyrender(RenderContext& context) {
   const RenderTargets& t = context.read().targets;
-  context.canvas().DrawTextureRect(ShownScene(context), 0, 0,
-                                   static_cast<float>(t.SceneTexWidth),
-                                   static_cast<float>(t.SceneTexHeight), 0xFFFFFFFF,
-                                   kBlendOpaque);
+  context.canvas().DrawTextureRect(ShownScene(context), 0, 0, static_cast<float>(t.SceneTexWidth),
+                                   static_cast<float>(t.SceneTexHeight), 0xFFFFFFFF, kBlendOpaque);
 }
 
 void balkenwegrender(RenderContext& context) {
@@ -80,10 +77,9 @@ void balkenwegrender(RenderContext& context) {
   const int last = world.game.GameHeight;
   int runStart = -1;
   for (int row = 0; row <= last + 1; ++row) {
-    const bool other =
-        row <= last &&
-        (row < static_cast<int>(fx.heatRowBands.size()) ? fx.heatRowBands[static_cast<std::size_t>(row)]
-                                                        : 0) != context.heatBand;
+    const bool other = row <= last && (row < static_cast<int>(fx.heatRowBands.size())
+                                           ? fx.heatRowBands[static_cast<std::size_t>(row)]
+                                           : 0) != context.heatBand;
     if (other && runStart < 0) runStart = row;
     if (!other && runStart >= 0) {
       ClearRows(context, runStart, row - runStart);
@@ -109,7 +105,8 @@ void underwaterrender(RenderContext& context) {
   if (pattern < 1 || pattern > 4) return;
   for (int b = 0; b <= world.game.GameHeight / 64 + 1; ++b) {
     const int t = 64 * b - fx.underwaterPhase;
-    for (const Band& band : kPatterns[pattern - 1]) ClearRows(context, t + band.from, band.to - band.from);
+    for (const Band& band : kPatterns[pattern - 1])
+      ClearRows(context, t + band.from, band.to - band.from);
   }
 }
 

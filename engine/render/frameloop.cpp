@@ -56,7 +56,8 @@ void FrameLoop::MirrorPasses() {
   const Rroom& room = std::as_const(world).Rooms[world.view.CurrentRoom];
   ScreenEffects& fx = world.ScreenEffects;
   const RenderTargets& t = world.targets;
-  auto render = [&](int target, platform::Colour background, bool clear, void (*pass)(RenderContext&)) {
+  auto render = [&](int target, platform::Colour background, bool clear,
+                    void (*pass)(RenderContext&)) {
     device.RenderInto(target, background, clear, [&] { pass(context_); });
   };
   if (HasShapeOfStyle(room, 0)) {
@@ -119,8 +120,9 @@ void FrameLoop::PostProcessing() {
     fx.motionCapture = false;
   }
   if (fx.underwater) {
-    const int copies[4] = {TargetMember(t.CopyTargetsA, parity), TargetMember(t.CopyTargetsA, 2 + parity),
-                           TargetMember(t.CopyTargetsB, parity), TargetMember(t.CopyTargetsB, 2 + parity)};
+    const int copies[4] = {
+        TargetMember(t.CopyTargetsA, parity), TargetMember(t.CopyTargetsA, 2 + parity),
+        TargetMember(t.CopyTargetsB, parity), TargetMember(t.CopyTargetsB, 2 + parity)};
     for (const int target : copies) render(target, kCleared, true, copy);
     for (int band = 1; band <= 4; ++band) {
       fx.underwaterBand = band;
@@ -128,7 +130,8 @@ void FrameLoop::PostProcessing() {
     }
   }
   if (fx.heatRows > 0) {
-    const int copies[2] = {TargetMember(t.CopyTargetsA, parity), TargetMember(t.CopyTargetsA, 2 + parity)};
+    const int copies[2] = {TargetMember(t.CopyTargetsA, parity),
+                           TargetMember(t.CopyTargetsA, 2 + parity)};
     for (const int target : copies) render(target, kCleared, true, copy);
     for (int band = 1; band <= 2; ++band) {
       context_.heatBand = band;

@@ -21,7 +21,7 @@ class FrameLoop {
   // One logic step (the game's ProcessFrame); run once per due tick of the timer.
   void SetLogicStep(std::function<void()> step) { logic_step_ = std::move(step); }
   void SetInterfacePass(InterfacePass* pass) { context_.interfacePass = pass; }
-  void SetImageRequests(ImageRequests* images) { context_.images = images; }
+  void SetImageCache(ImageCache* images) { context_.images = images; }
 
   // The frame handler: the timer calls it once per idle pass.
   void PowertimerTimer();

@@ -5,6 +5,7 @@
 #include "common/text/numbers.h"
 #include "engine/render/drawhelpers.h"
 #include "engine/render/fonttext.h"
+#include "platform/canvas/quad.h"
 
 namespace quenplay {
 
@@ -40,8 +41,8 @@ int FindItem(const World& world, const std::string& name) {
 
 }  // namespace
 
-void DrawInventory(RenderContext& context, std::string_view name, int room, int yShift,
-                   int extraY1, std::uint32_t colour, int countAlpha, int extraX, int extraY2) {
+void DrawInventory(RenderContext& context, std::string_view name, int room, int yShift, int extraY1,
+                   std::uint32_t colour, int countAlpha, int extraX, int extraY2) {
   const World& world = context.read();
   const InventoryView inv = FindInventory(world, name);
   if (inv.names == nullptr) return;
@@ -64,7 +65,7 @@ void DrawInventory(RenderContext& context, std::string_view name, int room, int 
       const std::string quoted = "\"" + image;
       const int slot = FindImageSlot(world, quoted);
       if (slot < 0) {
-        if (context.images != nullptr) context.images->LoadImage(context.world, quoted);
+        if (context.images != nullptr) context.images->loadimage(quoted);
         continue;
       }
       const Rimages& pooled = world.ImagePool[slot];
@@ -72,10 +73,12 @@ void DrawInventory(RenderContext& context, std::string_view name, int room, int 
       const int y = stepY * (row - 1) + r.invY + extraY1 + extraY2 + 5 - yShift - r.scrollY + below;
       const TextureHandle tile = TileTexture(pooled, 0, 0);
       if (tile != 0) {
-        context.canvas().DrawTextureRect(tile, static_cast<float>(x), static_cast<float>(y),
-                                         static_cast<float>(Round(z * r.invSpacingX)),
-                                         static_cast<float>(Round(z * r.invSpacingY)), colour,
-                                         platform::kBlendAlpha);
+        context.canvas().DrawTexture(
+            tile,
+            platform::RectQuad(static_cast<float>(x), static_cast<float>(y),
+                               static_cast<float>(Round(z * r.invSpacingX)),
+                               static_cast<float>(Round(z * r.invSpacingY))),
+            platform::UniformColours(colour), platform::kBlendAlpha, TileCoords(pooled, 0, 0));
       }
       const int count = e <= static_cast<int>(inv.counts->size())
                             ? (*inv.counts)[static_cast<std::size_t>(e - 1)]
@@ -86,10 +89,10 @@ void DrawInventory(RenderContext& context, std::string_view name, int room, int 
         const auto cx = static_cast<int>(
             Round((col - 1) * (z + 10) * r.invSpacingX + r.invSpacingX * z - r.scrollX - w) +
             extraX + r.invX + 30);
-        const int cy = extraY1 + extraY2 + r.invY + 5 - yShift - r.scrollY - 2 +
-                       (row - 1) * stepY + below;
-        DrawFontText(context, text, world.game.InfotextColor, kBuiltInFont,
-                     static_cast<float>(cx), static_cast<float>(cy), countAlpha, 0);
+        const int cy =
+            extraY1 + extraY2 + r.invY + 5 - yShift - r.scrollY - 2 + (row - 1) * stepY + below;
+        DrawFontText(context, text, world.game.InfotextColor, kBuiltInFont, static_cast<float>(cx),
+                     static_cast<float>(cy), countAlpha, 0);
       }
     }
   }

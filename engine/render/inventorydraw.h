@@ -12,7 +12,7 @@ namespace quenplay {
 // with the count of grouped items in the built-in font at `countAlpha`. Item pictures not yet
 // pooled are asked for and appear later. Nothing is drawn when no placed character has the
 // name.
-void DrawInventory(RenderContext& context, std::string_view name, int room, int yShift,
-                   int extraY1, std::uint32_t colour, int countAlpha, int extraX, int extraY2);
+void DrawInventory(RenderContext& context, std::string_view name, int room, int yShift, int extraY1,
+                   std::uint32_t colour, int countAlpha, int extraX, int extraY2);
 
 }  // namespace quenplay

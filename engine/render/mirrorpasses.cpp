@@ -106,10 +106,9 @@ void clippolyrender(RenderContext& context) {
   const World& world = context.read();
   const RenderTargets& t = world.targets;
   const Rroom& room = world.Rooms[world.view.CurrentRoom];
-  context.canvas().DrawTextureRect(context.device.RenderTargetTexture(t.MaskTarget), 0, 0,
-                                   static_cast<float>(t.SceneTexWidth),
-                                   static_cast<float>(t.SceneTexHeight), 0xFFFFFFFF,
-                                   platform::kBlendRevSubtract);
+  context.canvas().DrawTextureRect(
+      context.device.RenderTargetTexture(t.MaskTarget), 0, 0, static_cast<float>(t.SceneTexWidth),
+      static_cast<float>(t.SceneTexHeight), 0xFFFFFFFF, platform::kBlendRevSubtract);
   for (int i = 1; i <= kFxShapes; ++i) {
     const Rfxshape& shape = room.fxShapes[i];
     if (!HandledShape(world.ScreenEffects, shape, i)) continue;

@@ -131,7 +131,7 @@ void DrawParticle(RenderContext& context, int particle) {
     if (pooled == nullptr) continue;
     const TextureHandle tile = TileTexture(*pooled, 0, 0);
     if (tile == 0) continue;
-    const platform::BlendCode code = def.lighten      ? platform::kBlendAdd
+    const platform::BlendCode code = def.lighten        ? platform::kBlendAdd
                                      : pooled->hasAlpha ? platform::kBlendAlpha
                                                         : platform::kBlendOpaque;
     const float cx = static_cast<float>(common::Round(p.x) + image.x);
@@ -141,7 +141,7 @@ void DrawParticle(RenderContext& context, int particle) {
         platform::RotatedQuad(cx, cy, static_cast<float>(TileWidth(*pooled, 0)),
                               static_cast<float>(TileHeight(*pooled, 0)),
                               static_cast<float>(p.angle), 1.0F),
-        platform::UniformColours(colour), code, platform::kWholeTexture);
+        platform::UniformColours(colour), code, TileCoords(*pooled, 0, 0));
   }
 }
 

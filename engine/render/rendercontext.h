@@ -6,21 +6,13 @@
 #include <random>
 #include <string>
 
+#include "engine/media/imagecache.h"
 #include "engine/world/world.h"
 #include "platform/canvas/graphicsdevice.h"
 
 namespace quenplay {
 
 struct RenderContext;
-
-// The media cache as the draw passes use it: a picture that is not pooled yet is asked for
-// and appears from a later frame on.
-class ImageRequests {
- public:
-  virtual ~ImageRequests() = default;
-  // Makes sure the image is in the image pool; a leading double quote loads it permanently.
-  virtual void LoadImage(World& world, const std::string& name) = 0;
-};
 
 // The interface pass, drawn over the world pass. The defaults draw nothing.
 class InterfacePass {
@@ -38,9 +30,11 @@ struct RenderContext {
 
   World& world;
   platform::GraphicsDevice& device;
-  ImageRequests* images = nullptr;          // none: missing pictures stay missing
-  InterfacePass* interfacePass = nullptr;   // none: no interface is drawn
-  std::mt19937 random{0x51a7e};             // the noise pictures
+  // The media cache: a picture the passes find missing is asked for there and appears from a
+  // later frame on. None: missing pictures stay missing.
+  ImageCache* images = nullptr;
+  InterfacePass* interfacePass = nullptr;  // none: no interface is drawn
+  std::mt19937 random{0x51a7e};            // the noise pictures
   // The heat band whose rows the heat pass keeps in the copy it fills (1 or 2). Kept here, not
   // in ScreenEffects, whose heatBand is the logic step's next band.
   int heatBand = 0;

@@ -9,8 +9,8 @@
 
 namespace quenplay {
 
-void DrawSpeechText(RenderContext& context, std::string_view text, float x, float y,
-                    int progress, int font, std::uint32_t colour) {
+void DrawSpeechText(RenderContext& context, std::string_view text, float x, float y, int progress,
+                    int font, std::uint32_t colour) {
   const World& world = context.read();
   const int gameWidth = world.game.GameWidth;
   const int gameHeight = world.game.GameHeight;

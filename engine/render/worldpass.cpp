@@ -71,10 +71,9 @@ bool ShapeOfStyle(const Rroom& room, int style) {
 void DrawMirrorTarget(RenderContext& context, int target) {
   const World& world = context.read();
   const RenderTargets& t = world.targets;
-  context.canvas().DrawTextureRect(context.device.RenderTargetTexture(target), 0, 0,
-                                   F(t.SceneTexWidth), F(t.SceneTexHeight),
-                                   OpaqueLight(world.Rooms[world.view.CurrentRoom].light),
-                                   kBlendAlpha);
+  context.canvas().DrawTextureRect(
+      context.device.RenderTargetTexture(target), 0, 0, F(t.SceneTexWidth), F(t.SceneTexHeight),
+      OpaqueLight(world.Rooms[world.view.CurrentRoom].light), kBlendAlpha);
 }
 
 void DrawDepthRows(RenderContext& context) {
@@ -119,7 +118,8 @@ void DrawDepthRows(RenderContext& context) {
       const Rroomchar& c = world.RoomChars[v];
       if (!InCurrentRoom(world, c) || WorldDepthRow(world, c) != line) continue;
       const Entry entry{CharacterDepth(world, c), v};
-      const auto at = std::find_if(row.begin(), row.end(), [&](const Entry& e) { return e.d > entry.d; });
+      const auto at =
+          std::find_if(row.begin(), row.end(), [&](const Entry& e) { return e.d > entry.d; });
       row.insert(at, entry);
     }
     for (const Entry& e : row) {
@@ -195,13 +195,14 @@ void DrawOverlays(RenderContext& context) {
                     kBlendAlpha);
   }
   if (AlphaOf(fx.noiseCurrent) != 0) {
-    canvas.DrawTextureRect(context.device.RenderTargetTexture(kGreyNoiseTargets + fx.noiseFrame / 2),
-                           0, 0, gw, gh, 0xFFFFFF + AlphaOf(fx.noiseCurrent), kBlendAlpha);
+    canvas.DrawTextureRect(
+        context.device.RenderTargetTexture(kGreyNoiseTargets + fx.noiseFrame / 2), 0, 0, gw, gh,
+        0xFFFFFF + AlphaOf(fx.noiseCurrent), kBlendAlpha);
   }
   if (AlphaOf(fx.colourNoiseCurrent) != 0) {
     canvas.DrawTextureRect(
-        context.device.RenderTargetTexture(kColourNoiseTargets + fx.colourNoiseFrame / 2), 0, 0,
-        gw, gh, 0xFFFFFF + AlphaOf(fx.colourNoiseCurrent), kBlendAlpha);
+        context.device.RenderTargetTexture(kColourNoiseTargets + fx.colourNoiseFrame / 2), 0, 0, gw,
+        gh, 0xFFFFFF + AlphaOf(fx.colourNoiseCurrent), kBlendAlpha);
   }
   if (fx.scanlines) {
     canvas.DrawTextureRect(context.device.RenderTargetTexture(kScanLineTarget), 0, 0, gw, gh,

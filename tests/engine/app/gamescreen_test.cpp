@@ -184,8 +184,10 @@ TEST(MirrorPasses, MaskAndClipKeepTheReflectionInsideTheShapeAtItsStrength) {
     w.ScreenEffects.mirrorShape = 4;
     w.ScreenEffects.mirrorKind = 0;
     device->RenderInto(w.targets.FloorMirrorTarget, 0xFF2050A0, true, {});
-    device->RenderInto(w.targets.MaskTarget, 0xFFFFFFFF, true, [&] { quenplay::eraserrender(context); });
-    device->RenderInto(w.targets.FloorMirrorTarget, 0, false, [&] { quenplay::clippolyrender(context); });
+    device->RenderInto(w.targets.MaskTarget, 0xFFFFFFFF, true,
+                       [&] { quenplay::eraserrender(context); });
+    device->RenderInto(w.targets.FloorMirrorTarget, 0, false,
+                       [&] { quenplay::clippolyrender(context); });
     EXPECT_TRUE(Near(device->ReadRenderTarget(w.targets.FloorMirrorTarget).At(c.x, c.y), c.want))
         << "scroll " << c.scrollX << " at " << c.x << "," << c.y;
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/imagecache.h"
+#include "engine/media/mediaarchives.h"
 #include "engine/render/characterdraw.h"
 #include "engine/render/fonttext.h"
 #include "engine/render/inventorydraw.h"
@@ -49,17 +51,16 @@ TEST_F(Primitives, DepthScaleFollowsTheDepthLinesZoomAndLimits) {
     int zoomFactor;
     double want;
   } cases[] = {
-      {50, 100, false, 3, 1.0},   // in front of line 2: full size
-      {40, 100, false, 3, 1.0},
-      {25, 100, false, 3, 0.55},  // 1 - 0.03 x (40 - 25)
-      {10, 100, false, 3, 0.1},   // at line 1
-      {5, 100, false, 3, 0.1},    // behind line 1: as small as at line 1
-      {50, 50, false, 3, 0.5},    // the placed character's zoom
-      {50, 0, false, 3, 0.05},    // zoom 0: the smallest scale
-      {5, 100, true, 3, 1.0},     // never zoomed
-      {30, 100, false, 9, 0.1},   // 1 - 0.09 x 10
-      {5, 100, false, 9, 0.05},   // below the smallest scale
-      {30, 100, false, 0, 0.7},   // an unknown zoom code steps 0.03
+      {50, 100, false, 3, 1.0},                             // in front of line 2: full size
+      {40, 100, false, 3, 1.0}, {25, 100, false, 3, 0.55},  // 1 - 0.03 x (40 - 25)
+      {10, 100, false, 3, 0.1},                             // at line 1
+      {5, 100, false, 3, 0.1},                              // behind line 1: as small as at line 1
+      {50, 50, false, 3, 0.5},                              // the placed character's zoom
+      {50, 0, false, 3, 0.05},                              // zoom 0: the smallest scale
+      {5, 100, true, 3, 1.0},                               // never zoomed
+      {30, 100, false, 9, 0.1},                             // 1 - 0.09 x 10
+      {5, 100, false, 9, 0.05},                             // below the smallest scale
+      {30, 100, false, 0, 0.7},                             // an unknown zoom code steps 0.03
   };
   for (const auto& c : cases) {
     world().Rooms[room].zoomFactor = c.zoomFactor;
@@ -89,7 +90,7 @@ TEST_F(Primitives, FontTextIsAlignedOnItsWidthAndFallsBackToFontOne) {
     int alignment;
     const char* firstAt;
   } cases[] = {
-      {1, 0, "(100,20)"}, {1, 1, "(92,20)"}, {1, 2, "(84,20)"},
+      {1, 0, "(100,20)"}, {1, 1, "(92,20)"},    {1, 2, "(84,20)"},
       {0, 2, "(84,20)"},  {101, 0, "(100,20)"},
   };
   for (const auto& c : cases) {
@@ -111,9 +112,9 @@ TEST_F(Primitives, SpeechTextBreaksOnlyAtBlanksPastAThirdOfTheScreen) {
     std::string text;
     int lines;
   } cases[] = {
-      {std::string(60, 'x'), 1},                                        // no blank: never wraps
-      {"aaaaaaaaaa bbbbbbbbbb cccccccccc dddd", 2},                     // breaks after "ccc.. "
-      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaa b", 2},                            // first blank already past
+      {std::string(60, 'x'), 1},                     // no blank: never wraps
+      {"aaaaaaaaaa bbbbbbbbbb cccccccccc dddd", 2},  // breaks after "ccc.. "
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaa b", 2},         // first blank already past
   };
   for (const auto& c : cases) {
     canvas.ClearLines();
@@ -134,11 +135,10 @@ TEST_F(Primitives, SpeechTextStaysOnScreen) {
     float x, y;
     const char* firstAt;
   } cases[] = {
-      {320, 200, "(280,192)"},
-      {10, 200, "(0,192)"},     // moved right to half its width
-      {630, 200, "(560,192)"},  // moved left
-      {320, 3, "(280,0)"},      // moved down to its height
-      {320, 900, "(280,472)"},  // not below the screen
+      {320, 200, "(280,192)"}, {10, 200, "(0,192)"},  // moved right to half its width
+      {630, 200, "(560,192)"},                        // moved left
+      {320, 3, "(280,0)"},                            // moved down to its height
+      {320, 900, "(280,472)"},                        // not below the screen
   };
   for (const auto& c : cases) {
     canvas.ClearLines();
@@ -164,8 +164,10 @@ TEST_F(Primitives, CharacterScaleMirroringAndClassicDark) {
     const char* want;
   } cases[] = {
       {false, 100, false, "pts=(170,300)(470,300)(470,400)(170,400) colour=ffffffff"},
-      // Narrower than a tile: mirrored, its one tile is offset by 1 pixel.
-      {true, 100, false, "pts=(171,300)(471,300)(471,400)(171,400) colour=ffffffff uv=(1,0)-(0,1)"},
+      // Narrower than a tile: mirrored, its one tile is offset by 1 pixel (the texture is 512 x
+      // 128, the picture at its top left).
+      {true, 100, false,
+       "pts=(171,300)(471,300)(471,400)(171,400) colour=ffffffff uv=(0.586,0)-(0,0.781)"},
       // Zoom 0: drawn at scale 0.05 about the foot point.
       {false, 0, false, "pts=(312,395)(327,395)(327,400)(312,400) colour=ffffffff"},
       {false, 100, true, "blend=260 pts=(170,300)(470,300)(470,400)(170,400) colour=ff000000"},
@@ -197,17 +199,13 @@ TEST_F(Primitives, ClassicDarkBlackensRoomObjectsButNotParticles) {
   const auto quads = Quads(canvas);
   ASSERT_EQ(quads.size(), 2u);
   EXPECT_NE(quads[0].find("blend=65796 pts=(10,20)(26,20)(26,36)(10,36) colour=ff000000"),
-            std::string::npos) << quads[0];
+            std::string::npos)
+      << quads[0];
   EXPECT_NE(quads[1].find("blend=1284 pts=(42,52)(58,52)(58,68)(42,68) colour=ffffffff"),
-            std::string::npos) << quads[1];
+            std::string::npos)
+      << quads[1];
   EXPECT_EQ(world().Objects[def].frames[1][1].imageSlot1, 2);  // the looked-up slot is cached
 }
-
-class RecordedRequests : public quenplay::ImageRequests {
- public:
-  void LoadImage(quenplay::World&, const std::string& name) override { names.push_back(name); }
-  std::vector<std::string> names;
-};
 
 TEST_F(Primitives, InventoryAsksForMissingPicturesAndShowsGroupCounts) {
   scene.AddFont(100, 8, 10, 6);
@@ -225,16 +223,24 @@ TEST_F(Primitives, InventoryAsksForMissingPicturesAndShowsGroupCounts) {
   world().game.GroupItems = true;
   world().Inventories[1].names = {"key", "map", "ghost"};
   world().Inventories[1].counts = {12, 1, 1};
-  RecordedRequests requests;
-  context.images = &requests;
+  // No archive: the cache's error box tells which picture was asked for.
+  std::vector<std::string> asked;
+  quenplay::MediaArchives archives("/nonexistent", "");
+  quenplay::ImageCache cache(world(), archives, canvas,
+                             [&](const std::string& text) { asked.push_back(text); });
+  context.images = &cache;
   canvas.ClearLines();
   quenplay::DrawInventory(context, quenplay::kNoFocus, room, 0, 0, 0xFFFFFFFF, 200, 0, 0);
   const auto quads = Quads(canvas);
   ASSERT_EQ(quads.size(), 3u);  // the key's icon and its two-digit count
-  EXPECT_NE(quads[0].find("pts=(130,205)(180,205)(180,255)(130,255)"), std::string::npos) << quads[0];
-  EXPECT_NE(quads[1].find("pts=(168,203)"), std::string::npos) << quads[1];  // ends at the icon's edge
+  EXPECT_NE(quads[0].find("pts=(130,205)(180,205)(180,255)(130,255)"), std::string::npos)
+      << quads[0];
+  EXPECT_NE(quads[1].find("pts=(168,203)"), std::string::npos)
+      << quads[1];  // ends at the icon's edge
   EXPECT_NE(quads[1].find("colour=c8ffffff"), std::string::npos) << quads[1];
-  EXPECT_EQ(requests.names, std::vector<std::string>{"\"map"});
+  EXPECT_EQ(asked,
+            std::vector<std::string>{
+                "Loading Image map failed. Please restart Quendrel and recreate this game!"});
 
   canvas.ClearLines();
   quenplay::DrawInventory(context, "nobody", room, 0, 0, 0xFFFFFFFF, 200, 0, 0);

@@ -19,8 +19,8 @@ TEST(RenderTargets, ScreenAndSceneSizesFollowTheGameSize) {
   const struct {
     int w, h, screenW, screenH, texW, texH, quadW, quadH;
   } cases[] = {
-      {320, 200, 640, 400, 512, 256, 1024, 512},     {320, 240, 640, 480, 512, 256, 1024, 512},
-      {640, 480, 640, 480, 1024, 512, 1024, 512},    {800, 600, 800, 600, 1024, 1024, 1024, 1024},
+      {320, 200, 640, 400, 512, 256, 1024, 512},      {320, 240, 640, 480, 512, 256, 1024, 512},
+      {640, 480, 640, 480, 1024, 512, 1024, 512},     {800, 600, 800, 600, 1024, 1024, 1024, 1024},
       {1024, 768, 1024, 768, 1024, 1024, 1024, 1024},
   };
   for (const auto& c : cases) {
@@ -55,13 +55,15 @@ TEST(RenderTargets, EachGroupIsMadeOnceAtItsSize) {
     TargetGroup group;
     std::vector<std::string> sizes;
   } cases[] = {
-      {TargetGroup::Pixelate, {"size=512x256", "size=512x256", "size=256x128", "size=256x128",
-                               "size=128x64", "size=128x64"}},
+      {TargetGroup::Pixelate,
+       {"size=512x256", "size=512x256", "size=256x128", "size=256x128", "size=128x64",
+        "size=128x64"}},
       {TargetGroup::CopyA, std::vector<std::string>(4, "size=1024x512")},
       {TargetGroup::CopyB, std::vector<std::string>(4, "size=1024x512")},
       {TargetGroup::Motion, std::vector<std::string>(5, "size=512x256")},
-      {TargetGroup::FadeSnapshot, std::vector<std::string>(3, "size=1024x512")},  // with the scene pair
-      {TargetGroup::Scene, {}},  // made with the snapshot
+      {TargetGroup::FadeSnapshot,
+       std::vector<std::string>(3, "size=1024x512")},  // with the scene pair
+      {TargetGroup::Scene, {}},                        // made with the snapshot
       {TargetGroup::Mirrors, std::vector<std::string>(5, "size=1024x512")},
   };
   for (const auto& c : cases) {
@@ -87,8 +89,8 @@ TEST(RenderTargets, AnEffectGetsItsTargetsAndTheScenePair) {
     const char* effect;
     bool post;
     int made;
-  } cases[] = {{"underwater", true, 10}, {"heat", true, 6}, {"blur", true, 8},
-               {"motionblur", true, 7}, {"bloom", true, 2}, {"fog", false, 0}};
+  } cases[] = {{"underwater", true, 10}, {"heat", true, 6},  {"blur", true, 8},
+               {"motionblur", true, 7},  {"bloom", true, 2}, {"fog", false, 0}};
   for (const auto& c : cases) {
     platform::RecordingCanvas canvas;
     rendertest::SceneBuilder scene(canvas, 640, 480);
@@ -109,9 +111,11 @@ class CountingDevice final : public platform::GraphicsDevice {
     return static_cast<int>(sizes.size()) - 1;
   }
   platform::TextureId RenderTargetTexture(int i) const override {
-    return i >= 0 && i < static_cast<int>(sizes.size()) ? static_cast<platform::TextureId>(i + 1) : 0;
+    return i >= 0 && i < static_cast<int>(sizes.size()) ? static_cast<platform::TextureId>(i + 1)
+                                                        : 0;
   }
-  void RenderInto(int i, platform::Colour bg, bool clear, const std::function<void()>& draw) override {
+  void RenderInto(int i, platform::Colour bg, bool clear,
+                  const std::function<void()>& draw) override {
     renders.push_back(std::to_string(i) + (clear ? " clear " : " ") + std::to_string(bg));
     draw();
   }
@@ -119,16 +123,19 @@ class CountingDevice final : public platform::GraphicsDevice {
   void Flip() override {}
   void DrawTexture(platform::TextureId, const platform::Quad&, const platform::QuadColours&,
                    platform::BlendCode, const platform::TexCoords&) override {}
-  void FillQuad(const platform::Quad&, const platform::QuadColours&, platform::BlendCode) override {}
+  void FillQuad(const platform::Quad&, const platform::QuadColours&, platform::BlendCode) override {
+  }
   void FillRect(float, float, float, float, platform::Colour, platform::BlendCode) override {}
   void FrameRect(float, float, float, float, platform::Colour, platform::BlendCode) override {}
-  void Line(float, float y1, float, float y2, platform::Colour c1, platform::Colour, platform::BlendCode) override {
+  void Line(float, float y1, float, float y2, platform::Colour c1, platform::Colour,
+            platform::BlendCode) override {
     if (y1 == y2 && c1 == 0xFF000000) ++lines;
   }
   void PutPixel(int x, int y, platform::Colour c, platform::BlendCode) override {
     ++pixels;
     if (x >= 0 && x <= 256 && y >= 0 && y <= 256 && platform::ColourAlpha(c) == 0) ++inRange;
-    grey += platform::ColourRed(c) == platform::ColourGreen(c) && platform::ColourRed(c) == platform::ColourBlue(c);
+    grey += platform::ColourRed(c) == platform::ColourGreen(c) &&
+            platform::ColourRed(c) == platform::ColourBlue(c);
     maximum = std::max<int>(maximum, platform::ColourRed(c));
   }
   void SetClipRect(int, int, int, int) override {}
@@ -153,7 +160,7 @@ TEST(RenderTargets, StartUpFillsTheNoiseAndScanLineTargetsOnce) {
   EXPECT_EQ(device.inRange, device.pixels);
   EXPECT_GE(device.grey, 6 * 257 * 257);  // the grey ones, and colour pixels that happen to be
   EXPECT_EQ(device.maximum, 254);
-  EXPECT_EQ(device.lines, 86);  // rows 2, 5, .. 257
+  EXPECT_EQ(device.lines, 86);          // rows 2, 5, .. 257
   ASSERT_EQ(device.sizes.size(), 15u);  // and the scene pair: post-processing is on from the start
   EXPECT_EQ(device.sizes[0], "256x256");
   EXPECT_EQ(device.sizes[13], "512x256");

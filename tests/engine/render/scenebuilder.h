@@ -1,6 +1,6 @@
 #pragma once
-// Builds small worlds for the draw-pass tests: a game size, rooms, pooled pictures whose tiles
-// are textures of the test's device, object and character definitions and their placements.
+// Builds small worlds for the draw-pass tests: a game size, rooms, pictures pooled by the image
+// cache as textures of the test's device, object and character definitions and their placements.
 // Header-only so that the GL pixel tests can use it too.
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/imagecache.h"
+#include "engine/media/mediaarchives.h"
 #include "engine/render/rendertargets.h"
 #include "engine/world/world.h"
 #include "platform/canvas/graphicsdevice.h"
+#include "platform/image/image.h"
 #include "tests/support/tempdir.h"
 
 namespace rendertest {
@@ -25,7 +28,8 @@ using PixelFn = std::function<std::uint32_t(int x, int y)>;
 
 class SceneBuilder {
  public:
-  SceneBuilder(platform::GraphicsDevice& device, int gameWidth, int gameHeight) : device_(device) {
+  SceneBuilder(platform::GraphicsDevice& device, int gameWidth, int gameHeight)
+      : device_(device), archives_("/nonexistent", ""), cache_(world_, archives_, device, {}) {
     world_.game.GameWidth = gameWidth;
     world_.game.GameHeight = gameHeight;
     world_.game.CellSize = gameWidth / 32;
@@ -42,33 +46,18 @@ class SceneBuilder {
                const PixelFn& pixel = {}) {
     const int slot = ++images_;
     world_.ImageCount = std::max(world_.ImageCount, slot);
-    quenplay::Rimages& image = world_.ImagePool[slot];
-    image.name = name;
-    image.hasAlpha = alpha;
-    image.width = width;
-    image.height = height;
-    image.cols = std::min(6, (width + 511) / 512);
-    image.rows = std::min(3, (height + 511) / 512);
-    for (int i = 0; i < image.rows; ++i) {
-      for (int j = 0; j < image.cols; ++j) {
-        const int w = std::min(512, width - 512 * j);
-        const int h = std::min(512, height - 512 * i);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        for (int y = 0; y < h; ++y) {
-          for (int x = 0; x < w; ++x) {
-            const std::uint32_t c = pixel ? pixel(512 * j + x, 512 * i + y)
-                                          : 0xFF000000u | static_cast<std::uint32_t>(0x40 * (i * 6 + j + 1));
-            const std::size_t k = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                   static_cast<std::size_t>(x)) * 4;
-            rgba[k] = static_cast<std::uint8_t>(c);
-            rgba[k + 1] = static_cast<std::uint8_t>(c >> 8);
-            rgba[k + 2] = static_cast<std::uint8_t>(c >> 16);
-            rgba[k + 3] = static_cast<std::uint8_t>(c >> 24);
-          }
-        }
-        image.tiles[i * image.cols + j + 1] = device_.CreateTexture(w, h, rgba);
+    platform::Image picture = platform::MakeImage(width, height);
+    picture.hasAlpha = alpha;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t c =
+            pixel ? pixel(x, y)
+                  : 0xFF000000u | static_cast<std::uint32_t>(0x40 * ((y / 512) * 6 + x / 512 + 1));
+        std::uint8_t* p = picture.pixel(x, y);
+        for (int b = 0; b < 4; ++b) p[b] = static_cast<std::uint8_t>(c >> (8 * b));
       }
     }
+    cache_.PoolPicture(slot, name, picture);
     return slot;
   }
 
@@ -165,6 +154,8 @@ class SceneBuilder {
  private:
   platform::GraphicsDevice& device_;
   World world_;
+  quenplay::MediaArchives archives_;  // no archives: pictures are pooled directly
+  quenplay::ImageCache cache_;
   int images_ = 1;  // slot 1 is the hole picture's
 };
 

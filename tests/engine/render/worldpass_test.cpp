@@ -44,12 +44,12 @@ void Layers(SceneBuilder& scene, platform::GraphicsDevice& = NoDevice()) {
   scene.PlaceObject(hall, "lamp", rug, 400, 100, 2);
   scene.PlaceObject(hall, "", rug, 0, 0, 2);  // a free slot
   const int ann = scene.AddCharacter("ann", "ann", 40, 80, 20, 80);
-  scene.PlaceCharacter("ann", ann, hall, 300, 400);          // row 20
-  scene.PlaceCharacter("bob", ann, hall, 350, 398, 4);       // row 20, nearer the top: first
-  scene.PlaceCharacter("cid", ann, hall, 250, 400, 3);       // same y as ann: after her
-  scene.PlaceCharacter("dan", ann, 2, 300, 400);             // another room
-  scene.PlaceCharacter("eve", ann, hall, 300, 1000);         // row 50: no flag
-  scene.PlaceCharacter("gus", ann, hall, 300, 250);          // row 12.5: the upper row
+  scene.PlaceCharacter("ann", ann, hall, 300, 400);     // row 20
+  scene.PlaceCharacter("bob", ann, hall, 350, 398, 4);  // row 20, nearer the top: first
+  scene.PlaceCharacter("cid", ann, hall, 250, 400, 3);  // same y as ann: after her
+  scene.PlaceCharacter("dan", ann, 2, 300, 400);        // another room
+  scene.PlaceCharacter("eve", ann, hall, 300, 1000);    // row 50: no flag
+  scene.PlaceCharacter("gus", ann, hall, 300, 250);     // row 12.5: the upper row
   w.RoomChars[1].tint = {255, 128, 0};
   const int leaf = scene.AddObject("leaf", "leaf");
   w.ParticleSettings.layer = 3;
