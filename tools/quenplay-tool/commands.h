@@ -17,5 +17,7 @@ struct Command {
 
 // load GAMEDIR [ENGINE-ARGUMENTS...]
 int RunLoad(const Arguments& arguments);
+// frames GAMEDIR N OUT.png [--events FILE]
+int RunFrames(const Arguments& arguments);
 
 }  // namespace quenplaytool

@@ -11,6 +11,9 @@ const quenplaytool::Command kCommands[] = {
     {"load", "GAMEDIR [ENGINE-ARGUMENTS...]",
      "reads the game data of a game folder; prints the console lines and the tables' sizes",
      quenplaytool::RunLoad},
+    {"frames", "GAMEDIR N OUT.png [--events FILE]",
+     "runs N frames on a hidden screen and writes the last picture as a PNG file",
+     quenplaytool::RunFrames},
 };
 
 int Usage() {
