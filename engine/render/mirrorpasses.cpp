@@ -57,7 +57,8 @@ void VisitRows(RenderContext& context, const std::array<bool, kDepthRows + 1>& m
 }  // namespace
 
 bool InCurrentRoom(const World& world, const Rroomchar& c) {
-  return !c.name.empty() && c.room == world.Rooms[world.view.CurrentRoom].name;
+  // A character in no room is in no current room either, also while no room is loaded.
+  return !c.name.empty() && !c.room.empty() && c.room == world.Rooms[world.view.CurrentRoom].name;
 }
 
 void floormirrorrender(RenderContext& context) {

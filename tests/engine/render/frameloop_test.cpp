@@ -251,6 +251,26 @@ TEST(FrameLoop, MovieWaitRunsOnlyTheLogic) {
   EXPECT_EQ(f.world().targets.SceneParity, 0);
 }
 
+TEST(FrameLoop, MotionBlurShowsItsHistoryFromTheEleventhStep) {
+  for (const int count : {10, 11}) {
+    Frames f;
+    PostOn(f);
+    quenplay::ScreenEffects& fx = f.world().ScreenEffects;
+    fx.motionBlur = true;
+    fx.motionSlot = 1;
+    fx.motionCount = count;
+    quenplay::MakeTargetsForEffect(f.world(), f.canvas, "motionblur");
+    f.Run(4);
+    f.canvas.ClearLines();
+    f.Run(1);
+    int pictures = 0;
+    for (const std::string& line : f.canvas.Lines()) {
+      pictures += line.rfind("quad ", 0) == 0 && line.find("(1024,512)") != std::string::npos;
+    }
+    EXPECT_EQ(pictures, count > 10 ? 5 : 1) << "count " << count;
+  }
+}
+
 TEST(FrameLoop, LogicRunsAtTheSpeedTheStepsSet) {
   Frames f;
   f.loop.SetLogicStep([&f] {
