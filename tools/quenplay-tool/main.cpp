@@ -14,6 +14,9 @@ const quenplaytool::Command kCommands[] = {
     {"steps", "GAMEDIR N [--events FILE] [--seed S] [--print FIELD]...",
      "runs N logic steps headless with the pointer and key events of FILE; prints the fields",
      quenplaytool::RunSteps},
+    {"frames", "GAMEDIR N OUT.png [--events FILE]",
+     "runs N frames on a hidden screen and writes the last picture as a PNG file",
+     quenplaytool::RunFrames},
 };
 
 int Usage() {
