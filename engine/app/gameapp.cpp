@@ -103,9 +103,7 @@ int GameApp::Run() {
 
 void GameApp::DefaultFrame() {
   device_->Render(0xFF000000, true, [] {});
-  timer_->Process([this] {
-    if (logicStep_) logicStep_();
-  });
+  timer_->Process([this] { LogicStep(); });
   device_->Flip();
 }
 

@@ -60,10 +60,15 @@ class GameApp final : public StartupHost {
 
   // Plug-in points for the wiring.
   // One frame, called by the frame timer once per pass of the main loop. It runs the due
-  // logic steps through Timer().Process.
+  // logic steps through Timer()->Process and LogicStep.
   void SetFrameHandler(std::function<void()> frame) { frame_ = std::move(frame); }
-  // One logic step (the default frame handler runs it once per due tick).
+  // One logic step, run through LogicStep.
   void SetLogicStep(std::function<void()> step) { logicStep_ = std::move(step); }
+  // Runs the logic step, unless the game is ending: once Close or QuitNow was called, the
+  // steps still due in this frame do nothing. Frame handlers run their due ticks through it.
+  void LogicStep() {
+    if (logicStep_ && !closing_ && !quitNow_) logicStep_();
+  }
   // The handler of script commands the app itself runs (shutdown's "seteax (off)").
   void SetScriptCommand(std::function<void(std::string_view)> run) { script_ = std::move(run); }
   // Receives the window's key and pointer events; null: events are dropped.

@@ -81,6 +81,8 @@ std::unique_ptr<Splash> Splash::Show(const std::optional<std::filesystem::path>&
   splash->window_ = SDL_CreateWindow("Loading...", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, flags);
   if (splash->window_ == nullptr) return nullptr;
+  // A plain pixel surface: the splash needs no graphics context of its own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Surface* surface = SDL_GetWindowSurface(splash->window_)) {
     if (hasPicture) {
       SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -101,7 +103,14 @@ std::unique_ptr<Splash> Splash::Show(const std::optional<std::filesystem::path>&
 }
 
 Splash::~Splash() {
+  // Some video drivers back window surfaces with a context of their own; the game's context
+  // stays current.
+  SDL_Window* glWindow = SDL_GL_GetCurrentWindow();
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (context != nullptr && glWindow != nullptr && glWindow != window_) {
+    SDL_GL_MakeCurrent(glWindow, context);
+  }
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
