@@ -97,6 +97,11 @@ int GameApp::Run() {
   } else {
     session_.Shutdown(*this);
   }
+  input_ = nullptr;
+  frame_ = nullptr;
+  logicStep_ = nullptr;
+  script_ = nullptr;
+  kept_.clear();
   lock_.Release();
   return kExitOk;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/gameinput.h"
 #include "engine/startup/gamesession.h"
@@ -74,6 +75,14 @@ class GameApp final : public StartupHost {
   // Receives the window's key and pointer events; null: events are dropped.
   void SetInput(GameInput* input) { input_ = input; }
 
+  // Keeps an object the wiring made until the run has ended (after the shutdown).
+  template <typename T>
+  T& Keep(std::unique_ptr<T> object) {
+    T& kept = *object;
+    kept_.push_back(std::shared_ptr<T>(std::move(object)));
+    return kept;
+  }
+
   // Closes the game window: the whole shutdown follows after the current frame.
   void Close() { closing_ = true; }
   // The builder's stop marker: the game ends after the current frame without the shutdown,
@@ -120,6 +129,7 @@ class GameApp final : public StartupHost {
   std::function<void()> logicStep_;
   std::function<void(std::string_view)> script_;
   GameInput* input_ = nullptr;
+  std::vector<std::shared_ptr<void>> kept_;
   bool events_ = false;
   bool closing_ = false;
   bool quitNow_ = false;

@@ -1,5 +1,6 @@
 // The engine application in-process: window and device sizes, the files of a run, the two
-// ways a game ends, the single-instance lock and the events handed to the input handlers.
+// ways a game ends, the single-instance lock, the default wiring and the events handed to the
+// input handlers.
 #include "engine/app/gameapp.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/gamewiring.h"
 #include "tests/engine/startup/startupfixture.h"
 #include "tests/support/tempdir.h"
 
@@ -131,6 +133,24 @@ TEST(GameApp, SecondInstanceAndFailedStartEndAtOnce) {
     GameApp again(run.options);
     EXPECT_EQ(again.Run(), quenplay::kExitOk);
   }
+}
+
+TEST(GameApp, DefaultWiringRunsScriptCommandsThroughTheInterpreter) {
+  AppRun run;
+  run.options.frameLimit = 2;
+  run.options.wire = [](GameApp& app) {
+    quenplay::WireGame(app);
+    app.ExecuteScriptCommand("setnum(apples;5)");
+    app.ExecuteScriptCommand("randomnum(dice;6)");
+  };
+  GameApp app(run.options);
+  ASSERT_EQ(app.Run(), quenplay::kExitOk);
+  const quenplay::World& w = app.world();
+  EXPECT_EQ(w.GameVars[1].name, "apples");
+  EXPECT_EQ(w.GameVars[1].value, 5);
+  EXPECT_EQ(w.GameVars[2].name, "dice");
+  EXPECT_GE(w.GameVars[2].value, 0);
+  EXPECT_LE(w.GameVars[2].value, 6);
 }
 
 // Records the handler calls as text.
