@@ -94,10 +94,7 @@ bool DecodeFirstIconImage(std::string_view ico, platform::Image& out, std::strin
   const uint32_t offset = Le(ico, 6 + 12, 4);
   if (offset > ico.size() || size > ico.size() - offset) return Fail(error, "its first image lies outside the file");
   const std::string_view data = ico.substr(offset, size);
-  if (platform::LooksLikePng(data)) {
-    if (!platform::DecodePng(data, out, error)) return false;
-    return true;
-  }
+  if (platform::LooksLikePng(data)) return platform::DecodePng(data, out, error);
   return DecodeIconBitmap(data, out, error);
 }
 

@@ -262,3 +262,20 @@ TEST(GameBuilder, RunningGameThatTookTheMarkerKeepsItsExecutable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameBuilder, JpegLoadingPictureGetsTheNameTheEngineLooksFor) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  fs::copy_file(b.mediaDir / "cellar.jpg", b.mediaDir / "splash.jpeg");
+  quendrel::MediaEntry& e = *b.project.Images.Edit(b.project.Images.FirstFree());
+  e.name = "splash";
+  e.path = (b.mediaDir / "splash.jpeg").string();
+  b.project.LoadingImage = "Splash";
+  ASSERT_EQ(b.Build(), BuildOutcome::Created);
+  EXPECT_TRUE(testsupport::ReadFileBytes(b.Data() / "loading.jpg") == testsupport::ReadFileBytes(b.mediaDir / "cellar.jpg"));
+  EXPECT_FALSE(fs::exists(b.Data() / "loading.peg"));
+}
+
+}  // namespace
