@@ -102,6 +102,13 @@ void GameBuilder::EndPhase1(BuildOutcome outcome, const std::string& error) {
 }
 
 void GameBuilder::Phase1() {
+  // Invoked again while the timer waits: the build starts over, the earlier choice is dropped.
+  if (delayEnabled_) {
+    delayEnabled_ = false;
+    host_.SetBuildTimer(false);
+    RemoveMarker();
+  }
+  executable_.clear();
   host_.ShowBusyPopup(GetLangText(114));
   const fs::path projectDir = platform::ToDiskName(p_.ProjectDir);
   if (auto message = CheckProjectForBuild(p_, projectDir)) return EndPhase1(BuildOutcome::Failed, *message);

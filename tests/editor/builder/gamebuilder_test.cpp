@@ -261,9 +261,6 @@ TEST(GameBuilder, RunningGameThatTookTheMarkerKeepsItsExecutable) {
   EXPECT_TRUE(fs::exists(b.Data() / "game.dat"));
 }
 
-}  // namespace
-
-namespace {
 
 TEST(GameBuilder, JpegLoadingPictureGetsTheNameTheEngineLooksFor) {
   DemoBuild b;
@@ -276,6 +273,20 @@ TEST(GameBuilder, JpegLoadingPictureGetsTheNameTheEngineLooksFor) {
   ASSERT_EQ(b.Build(), BuildOutcome::Created);
   EXPECT_TRUE(testsupport::ReadFileBytes(b.Data() / "loading.jpg") == testsupport::ReadFileBytes(b.mediaDir / "cellar.jpg"));
   EXPECT_FALSE(fs::exists(b.Data() / "loading.peg"));
+}
+
+
+TEST(GameBuilder, InvokedAgainWhileWaitingStartsOver) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  b.Builder().projectmakegameExecute();
+  ASSERT_TRUE(b.Builder().TimerEnabled());
+  b.project.Fonts.Free(1);
+  b.Builder().projectmakegameExecute();
+  EXPECT_EQ(b.Builder().Outcome(), BuildOutcome::Failed);
+  EXPECT_FALSE(b.Builder().TimerEnabled()) << "no phase 2 for the earlier choice";
+  EXPECT_EQ(b.host.calls, (std::vector<std::string>{"timer on", "timer off", "enabled"}));
+  EXPECT_EQ(b.GameFiles(), std::vector<std::string>{}) << "its marker is gone";
 }
 
 }  // namespace
