@@ -1,11 +1,4 @@
-// The editor program: starts the Qt application and its main window.
-#include <QApplication>
-#include <QMainWindow>
+// The editor program.
+#include "editor/ui/editorprogram.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Quendrel");
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return quendrel::RunEditor(argc, argv); }

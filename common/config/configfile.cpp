@@ -35,8 +35,8 @@ bool WriteConfigValue(const std::string& fileName, const std::filesystem::path& 
   std::error_code ec;
   const std::string line = key + " = " + value;
   if (!std::filesystem::exists(file, ec)) {
-    WriteTextLines(file, {line}, error);
-    return true;
+    // Reports "created" only when the new file really was written.
+    return WriteTextLines(file, {line}, error);
   }
   std::vector<std::string> lines;
   if (!ReadTextLines(file, lines, error)) return false;

@@ -14,7 +14,7 @@ std::string ReadConfigValue(const std::string& fileName, const std::filesystem::
 
 // Sets key to value: every line beginning with key + " =" is replaced by key + " = " + value,
 // or the line is appended when none matched. The file is replaced atomically. Returns true when
-// the file had to be created. On failure `error` (when given) receives the message and the old
+// the file had to be created (and was). On failure `error` (when given) receives the message and the old
 // file stays as it was.
 bool WriteConfigValue(const std::string& fileName, const std::filesystem::path& folder,
                       const std::string& key, const std::string& value, std::string* error = nullptr);

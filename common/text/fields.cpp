@@ -40,23 +40,24 @@ std::string UnescapeSemicolons(std::string_view text) {
 std::string GetArgument(std::string_view text, int n) {
   // Each argument takes the character at the cursor (unless it is ";") and then runs up to the
   // next ";". So the ";" that ends one argument is skipped by the next, and a leading ";" too.
-  std::string arg;
+  std::string_view arg;
   size_t cursor = 0;
   for (int k = 1; k <= n; ++k) {
-    arg.clear();
+    arg = {};
     if (cursor < text.size()) {
-      if (text[cursor] != ';') arg += text[cursor];
+      const size_t begin = text[cursor] == ';' ? cursor + 1 : cursor;
       ++cursor;
-      while (cursor < text.size() && text[cursor] != ';') arg += text[cursor++];
+      while (cursor < text.size() && text[cursor] != ';') ++cursor;
+      arg = text.substr(begin, cursor - begin);
     }
   }
   size_t b = arg.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
+  if (b == std::string_view::npos) return {};
   size_t e = arg.find_last_not_of(' ');
   arg = arg.substr(b, e - b + 1);
-  if (!arg.empty() && arg.front() == '"') arg.erase(0, 1);
-  if (!arg.empty() && arg.back() == '"') arg.pop_back();
-  return arg;
+  if (!arg.empty() && arg.front() == '"') arg.remove_prefix(1);
+  if (!arg.empty() && arg.back() == '"') arg.remove_suffix(1);
+  return std::string(arg);
 }
 
 std::string TextInParens(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "common/text/lowercase.h"
 
+#include <array>
+
 namespace common {
 
 char LowerChar(char c) {
@@ -16,8 +18,14 @@ char LowerChar(char c) {
 }
 
 std::string LowerCase(std::string_view text) {
+  // Script text is lower-cased many times in every logic step: a table saves the tests.
+  static const auto table = [] {
+    std::array<char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = LowerChar(static_cast<char>(i));
+    return t;
+  }();
   std::string out(text);
-  for (char& c : out) c = LowerChar(c);
+  for (char& c : out) c = table[static_cast<unsigned char>(c)];
   return out;
 }
 

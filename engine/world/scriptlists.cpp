@@ -85,9 +85,13 @@ MainBrace MatchBrace(const StringList& lines, int line, int column) {
       if (At(*text, next) == '}' && depth > 0) --depth;
     }
     if (Length(*text) < next && line < lastLine) {
-      ++line;  // the first column of a continuation line is not counted for the depth
+      // The first column of a continuation line counts like any other, so that the table gives
+      // the block the script reader finds by counting.
+      ++line;
       next = 1;
       text = &lines[static_cast<std::size_t>(line)];
+      if (At(*text, next) == '{') ++depth;
+      if (At(*text, next) == '}' && depth > 0) --depth;
     }
     current = next;
     if (Length(*text) < next) break;  // end of the script

@@ -48,6 +48,13 @@ class Walkmap {
   // The cell's script list when one was created, else null.
   StringList* FindScript(int x, int y);
 
+  // The 96 cells of column x in order of y, for bulk reads; null when the grid was never
+  // written (every cell blocked) or x is out of range.
+  const WalkmapCell* Column(int x) const {
+    if (!cells_ || x < 1 || x > kWidth) return nullptr;
+    return cells_->data() + Key(x, 1);
+  }
+
   // Every cell blocked, no flags, no scripts.
   void Clear();
 

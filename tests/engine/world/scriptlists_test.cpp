@@ -99,8 +99,8 @@ TEST(ScanScriptBlocks, BraceTable) {
       {"column 1 is not examined", {"{", "x()", "}"}, {}},
       {"column 2 is", {" {", " a()", " }"}, {{0, 2, 2, 2}}},
       {"nested, outer first", {"x{a{b}c}"}, {{0, 2, 0, 8}, {0, 4, 0, 6}}},
-      {"first column of a continuation line is not counted",
-       {" {", "}", " }"}, {{0, 2, 2, 2}}},
+      {"first column of a continuation line counts", {" {", "}", " }"}, {{0, 2, 1, 1}}},
+      {"nested block closed in column 1", {" {", "{", "}", "}", " x"}, {{0, 2, 3, 1}}},
       {"unclosed block ends with the script", {" {a"}, {{0, 2, 0, 4}}},
       {"short lines are skipped", {"{", "x", " {}"}, {{2, 2, 2, 3}}},
   };

@@ -1,0 +1,147 @@
+#include "editor/ui/editorprogram.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <clocale>
+#include <cstdio>
+
+#include "editor/files/filecommands.h"
+#include "editor/languages/ui/tform16.h"
+#include "editor/shell/configfolder.h"
+#include "editor/ui/companionstandin.h"
+#include "editor/ui/qtfileprompter.h"
+#include "editor/ui/tform1.h"
+#include "editor/ui/tform12.h"
+#include "editor/ui/tform13.h"
+#include "editor/ui/tgamesetup.h"
+#include "editor/ui/tmissingfiles.h"
+#include "editor/ui/ttexteingabe.h"
+#include "editor/ui/uimessages.h"
+#include "editor/ui/uitext.h"
+
+namespace quendrel {
+
+EditorProgram::EditorProgram(EditorOptions options) : options_(std::move(options)) {
+  if (options_.configDir.empty()) options_.configDir = ConfigFolder(options_.editorDir);
+  if (options_.runtimeDir.empty()) options_.runtimeDir = platform::RuntimeFolder();
+  if (!options_.messages) {
+    ownMessages_ = std::make_unique<QtUiMessages>();
+    options_.messages = ownMessages_.get();
+  }
+}
+
+EditorProgram::~EditorProgram() {
+  // The windows go before the project they show.
+  files_.reset();
+  skriptzeile_.reset();
+  languagetool_.reset();
+  missingfiles_.reset();
+  fontwindow_.reset();
+  busy_.reset();
+  about_.reset();
+  gamesetup_.reset();
+  texteingabe_.reset();
+  commandlist_.reset();
+  mainForm_.reset();
+}
+
+bool EditorProgram::Start() {
+  std::string error;
+  switch (lock_.Acquire("quendrel", options_.runtimeDir, &error)) {
+    case platform::InstanceLock::Result::AlreadyRunning: return false;
+    case platform::InstanceLock::Result::Failed:
+      // Without a lock folder the editor still runs; only the second-instance check is lost.
+      std::fprintf(stderr, "quendrel: no single-instance lock: %s\n", error.c_str());
+      break;
+    case platform::InstanceLock::Result::Acquired: break;
+  }
+
+  project_ = std::make_unique<Project>();
+  prompter_ = std::make_unique<QtFilePrompter>(*options_.messages);
+  TForm1::Setup setup;
+  setup.project = project_.get();
+  setup.trees = &trees_;
+  setup.messages = options_.messages;
+  setup.editorDir = options_.editorDir;
+  setup.configDir = options_.configDir;
+  setup.arguments = options_.arguments;
+  mainForm_ = std::make_unique<TForm1>(setup);
+  TForm1& form = *mainForm_;
+  auto enableMain = [&form] { form.EnableMainForm(); };
+
+  commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);
+  texteingabe_ = std::make_unique<Ttexteingabe>(*project_, *options_.messages);
+  gamesetup_ = std::make_unique<Tgamesetup>(*project_, *options_.messages, options_.configDir, form);
+  about_ = std::make_unique<TForm12>(enableMain);
+  busy_ = std::make_unique<TForm13>();
+  fontwindow_ = std::make_unique<CompanionStandIn>("fontwindow", enableMain);
+  missingfiles_ = std::make_unique<Tmissingfiles>(
+      [this] {
+        files_->MissingFilesAdd();
+        missingfiles_->ShowLists(files_->Missing());
+      },
+      [this, &form] {
+        files_->MissingFilesClosed();
+        form.EnableMainForm();
+      });
+  languagetool_ = std::make_unique<TForm16>(*project_, enableMain);
+  skriptzeile_ = std::make_unique<CompanionStandIn>("skriptzeile");
+  // The language tool asks for a new language through the name entry.
+  Ttexteingabe& entry = *texteingabe_;
+  TForm16& tool = *languagetool_;
+  tool.askLanguageName = [&entry] {
+    entry.LanguageEntryMode = true;
+    entry.ActionNameMode = false;
+    entry.Edit1->clear();
+    entry.Label1->setText(UiText(555));
+    entry.show();
+  };
+  entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
+  entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
+
+  TForm1::Companions companions;
+  companions.commandlist = commandlist_.get();
+  companions.texteingabe = texteingabe_.get();
+  companions.gamesetup = gamesetup_.get();
+  companions.about = about_.get();
+  companions.busy = busy_.get();
+  companions.fontwindow = fontwindow_.get();
+  companions.missingfiles = missingfiles_.get();
+  companions.languagetool = languagetool_.get();
+  companions.skriptzeile = skriptzeile_.get();
+  companions.resetLanguageTool = [&tool] { tool.Reset(); };
+  companions.languagesLoaded = [&tool] { tool.ProjectOpened(); };
+  form.SetCompanions(companions);
+
+  FileCommandOptions fileOptions;
+  fileOptions.backupsDir = options_.configDir / "backups";
+  files_ = std::make_unique<ProjectFileCommands>(*project_, trees_, *prompter_, form, fileOptions);
+  form.SetFileCommands(files_.get());
+  return true;
+}
+
+void EditorProgram::Show() { mainForm_->ShowMainForm(); }
+
+QWidget& EditorProgram::commandlist() { return *commandlist_; }
+QWidget& EditorProgram::fontwindow() { return *fontwindow_; }
+
+int RunEditor(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quendrel");
+  // Numbers are read and written with "." whatever the user's locale says.
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
+
+  EditorOptions options;
+  options.editorDir = QCoreApplication::applicationDirPath().toStdString();
+  // QApplication has taken its own options out of argv.
+  options.arguments.assign(argv, argv + argc);
+  EditorProgram program(options);
+  if (!program.Start()) return 0;
+  program.Show();
+  return QApplication::exec();
+}
+
+}  // namespace quendrel

@@ -1,0 +1,92 @@
+#include "editor/ui/ttexteingabe.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "editor/languages/translationslots.h"
+#include "editor/ui/uimessages.h"
+#include "editor/ui/uitext.h"
+
+namespace quendrel {
+
+Ttexteingabe::Ttexteingabe(Project& project, UiMessages& messages)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), project_(project), messages_(messages) {
+  setObjectName("texteingabe");
+  setFixedSize(157, 79);
+  auto* panel = new QFrame(this);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(panel);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(2);
+  Label1 = new QLabel(panel);
+  Label1->setObjectName("Label1");
+  QFont bold = Label1->font();
+  bold.setBold(true);
+  Label1->setFont(bold);
+  Edit1 = new QLineEdit(panel);
+  Edit1->setObjectName("Edit1");
+  Edit1->installEventFilter(this);
+  Button1 = new QPushButton(UiText(182), panel);
+  Button1->setObjectName("Button1");
+  layout->addWidget(Label1);
+  layout->addWidget(Edit1);
+  layout->addWidget(Button1);
+  connect(Button1, &QPushButton::clicked, this, &Ttexteingabe::Button1Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, &Ttexteingabe::Button1Click);
+}
+
+void Ttexteingabe::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+  Edit1->setFocus();
+}
+
+bool Ttexteingabe::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+      Edit1->clear();
+      Button1Click();
+      return true;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && QStringLiteral("();{}").contains(text[0])) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Ttexteingabe::Button1Click() {
+  if (LanguageEntryMode) {
+    LanguageEntry();
+    return;
+  }
+  hide();
+}
+
+void Ttexteingabe::LanguageEntry() {
+  std::string name = ToCp1252(Edit1->text());
+  const AddTranslationResult result = AddTranslation(project_, name);
+  Edit1->setText(FromCp1252(name));
+  if (result.kind == AddTranslationResult::Kind::Duplicate) {
+    messages_.Information(FromCp1252(name) + " " + UiText(147));
+    return;
+  }
+  if (result.kind == AddTranslationResult::Kind::Added && languageAdded) languageAdded(name);
+  hide();
+  LanguageEntryMode = false;
+  if (languageEntryClosed) languageEntryClosed();
+}
+
+}  // namespace quendrel

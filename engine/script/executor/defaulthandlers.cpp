@@ -1,0 +1,24 @@
+#include "engine/script/executor/defaulthandlers.h"
+
+#include <string>
+
+#include "engine/script/interpreter.h"
+#include "engine/script/values/storedvalues.h"
+#include "engine/script/values/variablecommands.h"
+
+namespace quenplay::script {
+
+CommandResult NotAvailableYet(Interpreter& interpreter, const CommandCall& call) {
+  if (interpreter.world().menu.DevMode) {
+    interpreter.host().AddConsoleLine("Command not available yet: " + std::string(call.info->name));
+  }
+  return CommandResult::Continue;
+}
+
+void InstallDefaultHandlers(HandlerTable& table) {
+  table.fill(&NotAvailableYet);
+  RegisterVariableCommands(table);
+  RegisterStoredValueCommands(table);
+}
+
+}  // namespace quenplay::script

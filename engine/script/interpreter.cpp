@@ -1,0 +1,21 @@
+#include "engine/script/interpreter.h"
+
+#include "engine/script/executor/defaulthandlers.h"
+
+namespace quenplay::script {
+
+Interpreter::Interpreter(World& world, ScriptHost& host) : world_(world), host_(host) {
+  InstallDefaultHandlers(handlers_);
+}
+
+void Interpreter::SetHandler(std::string_view name, CommandHandler handler) {
+  SetHandlerByName(handlers_, name, handler);
+}
+
+void Interpreter::EndStep(const std::string& reason) {
+  if (stepEnded_) return;
+  stepEnded_ = true;
+  host_.AddConsoleLine(reason);
+}
+
+}  // namespace quenplay::script

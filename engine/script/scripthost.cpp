@@ -1,0 +1,41 @@
+#include "engine/script/scripthost.h"
+
+namespace quenplay::script {
+
+void RecordingScriptHost::AddConsoleLine(const std::string& text) { console.push_back(text); }
+
+void RecordingScriptHost::PointerMoved(int x, int y) {
+  calls.push_back("PointerMoved " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void RecordingScriptHost::RepeatClick() { calls.push_back("RepeatClick"); }
+
+void RecordingScriptHost::LoadImage(const std::string& name) {
+  calls.push_back("LoadImage " + name);
+}
+
+void RecordingScriptHost::LoadSound(const std::string& name, int mode) {
+  calls.push_back("LoadSound " + name + " " + std::to_string(mode));
+}
+
+void RecordingScriptHost::SaveGame(int slot) {
+  calls.push_back("SaveGame " + std::to_string(slot));
+}
+
+void RecordingScriptHost::LoadGame(int slot) {
+  calls.push_back("LoadGame " + std::to_string(slot));
+}
+
+void RecordingScriptHost::Quit() { calls.push_back("Quit"); }
+
+int RecordingScriptHost::Random(int range) {
+  if (range <= 1) return 0;
+  return std::uniform_int_distribution<int>(0, range - 1)(random_);
+}
+
+void RecordingScriptHost::MoveSystemPointer(int x, int y) {
+  pointer = IntPoint{x, y};
+  calls.push_back("MoveSystemPointer " + std::to_string(x) + " " + std::to_string(y));
+}
+
+}  // namespace quenplay::script

@@ -1,0 +1,82 @@
+#pragma once
+// What the interpreter asks of the engine around it: the pointer handler, the media loaders,
+// save games, the developer console, quitting, the clock and a random generator.
+//
+// The engine gives the interpreter one ScriptHost; tests use RecordingScriptHost, which does
+// nothing but note every call and answers from fields a test sets.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/world/tables.h"
+
+namespace quenplay::script {
+
+// The local date and time of day.
+struct LocalTime {
+  int year = 2001;
+  int month = 1;
+  int day = 1;
+  double secondsOfDay = 0.0;  // 0 <= s < 86400
+};
+
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+
+  // Appends a line to the developer console's log.
+  virtual void AddConsoleLine(const std::string& text) = 0;
+  // The pointer handler with the last known pointer position (game pixels): rebuilds the hover
+  // state and queues its mouse events.
+  virtual void PointerMoved(int x, int y) = 0;
+  // Repeats the last click with the selected command on the hot spot under the pointer.
+  virtual void RepeatClick() = 0;
+  virtual void LoadImage(const std::string& name) = 0;
+  virtual void LoadSound(const std::string& name, int mode) = 0;
+  virtual void SaveGame(int slot) = 0;
+  virtual void LoadGame(int slot) = 0;
+  // Closes the game's main window (the engine's shutdown follows).
+  virtual void Quit() = 0;
+  virtual LocalTime Now() = 0;
+  // A uniformly distributed integer 0..range-1 (range >= 1).
+  virtual int Random(int range) = 0;
+  // The system pointer in screen pixels, and the screen position of the game window's client
+  // area.
+  virtual IntPoint SystemPointer() = 0;
+  virtual void MoveSystemPointer(int x, int y) = 0;
+  virtual IntPoint ClientOrigin() = 0;
+};
+
+// Notes every call in `calls` ("PointerMoved 10 20", "LoadGame 3" ...) and console lines in
+// `console`; the clock, the pointer and the window origin are fields; Random is a seeded
+// generator.
+class RecordingScriptHost : public ScriptHost {
+ public:
+  explicit RecordingScriptHost(std::uint32_t seed = 1) : random_(seed) {}
+
+  void AddConsoleLine(const std::string& text) override;
+  void PointerMoved(int x, int y) override;
+  void RepeatClick() override;
+  void LoadImage(const std::string& name) override;
+  void LoadSound(const std::string& name, int mode) override;
+  void SaveGame(int slot) override;
+  void LoadGame(int slot) override;
+  void Quit() override;
+  LocalTime Now() override { return now; }
+  int Random(int range) override;
+  IntPoint SystemPointer() override { return pointer; }
+  void MoveSystemPointer(int x, int y) override;
+  IntPoint ClientOrigin() override { return clientOrigin; }
+
+  std::vector<std::string> calls;
+  std::vector<std::string> console;
+  LocalTime now;
+  IntPoint pointer;
+  IntPoint clientOrigin;
+
+ private:
+  std::mt19937 random_;
+};
+
+}  // namespace quenplay::script

@@ -1,0 +1,119 @@
+#pragma once
+// Path planning and walk steps of the placed characters on their room's walk grid.
+//
+// The planner is not a shortest-path search. It follows the straight line to the target; where
+// the line crosses an obstacle it sends wall followers round the obstacle from both sides of
+// the crossing, joins their trails and keeps the farthest point of the joined trail that the
+// straight line reaches as the next waypoint, and repeats from there until the line to the
+// target is clear. A plan is written into the character record: waypoint 1 is the walk target,
+// the next cell to walk to is waypoint[waypointCount].
+//
+// A PathFinder holds the fixed scratch buffers of the planner (one planning grid of 194 x 98
+// cells with a blocked border, four wall-follower trails of 5000 cells); nothing is allocated
+// per call. It is about 100 KB: keep it on the heap (a member of the engine object).
+#include <array>
+#include <cstdint>
+
+#include "engine/world/tables.h"
+
+namespace quenplay {
+
+struct Rroom;
+struct Rroomchar;
+struct World;
+
+class PathFinder {
+ public:
+  static constexpr int kGridWidth = 192 + 2;   // columns 0 and 193 are the border
+  static constexpr int kGridHeight = 96 + 2;   // rows 0 and 97 are the border
+  static constexpr int kTrailCells = 5000;     // cells of one wall follower's trail
+  static constexpr int kMaxFollowerTries = 10;  // direction tries of one follower move
+  static constexpr int kTurnUnset = 999;         // a follower's turn before its first move
+
+  // Plans the walk of placed character `character` (slot of world.RoomChars) from cell
+  // (startX, startY) toward cell target in room (the character's room). Writes the character's
+  // waypoints; on success also walkedTarget. When the plan stops short (a blocked target, or
+  // the planner gives up), the walk target (walkTargetX/Y) becomes the cell where it stopped,
+  // the waypoints that single cell and pendingDirection 999 (after wall followers that circle
+  // the start's obstacle, the character's direction); walkedTarget is left as it was, so the
+  // next NextWalkStep plans again toward the new walk target.
+  void FindPath(World& world, int character, int startX, int startY, const Rroom& room,
+                IntPoint target);
+
+  // The next walk step (dx, dy), each component in -2..2, of placed character `character`
+  // standing on cell (cellX, cellY) of room (its room) toward its walk target
+  // (walkTargetX/Y). Plans with FindPath when the walk target changed, when the waypoints ran
+  // out before the target or when the step is blocked; may replace the walk target as
+  // FindPath does. (0, 0) when it stands.
+  IntPoint NextWalkStep(World& world, int character, int cellX, int cellY, const Rroom& room);
+
+  // The planning grid of the last FindPath: true where a cell is blocked (the border, the
+  // room's blocked cells, the bands of the other characters); cells outside read as blocked.
+  bool PlanningBlocked(int x, int y) const { return Blocked(x, y); }
+
+ private:
+  struct Cell {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+  };
+
+  // The trail of a wall follower: the grid indexes (At) of the cells it moved to.
+  struct Trail {
+    int count = 0;
+    std::array<std::uint16_t, kTrailCells> cells;
+  };
+
+  // What the wall followers came to: a next waypoint, or giving up with a pending direction.
+  struct FollowResult {
+    bool joined = false;
+    IntPoint next;
+    int pendingDirection = 0;
+  };
+
+  static constexpr int kCrossings = 512;
+
+  // The planning grid is stored with one more blocked ring outside its border, so that a wall
+  // follower (which stands on the border at most) reads its four neighbours unchecked.
+  static constexpr int kStride = kGridHeight + 2;  // stored cells per column
+  static constexpr std::size_t At(int x, int y) {
+    return static_cast<std::size_t>((x + 1) * kStride + (y + 1));
+  }
+  static IntPoint CellAt(int at) { return {at / kStride - 1, at % kStride - 1}; }
+  static bool InGrid(int x, int y) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(kGridWidth) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(kGridHeight);
+  }
+  bool Blocked(int x, int y) const { return !InGrid(x, y) || grid_[At(x, y)] != 0; }
+  void SetBlocked(int x, int y, std::uint8_t blocked) {
+    if (x >= 1 && x < kGridWidth - 1 && y >= 1 && y < kGridHeight - 1) grid_[At(x, y)] = blocked;
+  }
+
+  void BuildGrid(const World& world, int character, const Rroom& room, int startX, int startY);
+  template <bool kRecord>
+  bool Trace(int x, int y, int tx, int ty);
+  void NudgeCrossings();
+  IntPoint FarthestVisible(int px, int py, int a, int b);
+  FollowResult FollowWalls(int px, int py, int walkerDirection);
+  void CollectOthers(const World& world, int character, const Rroom& room);
+  bool Closed(const Rroom& room, int x, int y) const;
+
+  std::array<std::uint8_t, static_cast<std::size_t>((kGridWidth + 2) * kStride)> grid_{};
+
+  // The last trace: entry point before its first full block, crossings out of obstacles.
+  Cell entry_;
+  int entryDir_ = 0;
+  int crossingCount_ = 0;
+  std::array<Cell, kCrossings + 1> crossings_{};  // 1..crossingCount_
+  std::array<int, kCrossings + 1> crossingDirs_{};
+
+  // The trails of the four wall followers: 0, 1 group A (at a crossing), 2, 3 group B (at the
+  // entry point); the first of each group turns clockwise, the second against.
+  std::array<Trail, 4> trails_{};
+
+  // The other characters' cells for the collision test of NextWalkStep.
+  int otherCount_ = 0;
+  bool fineOthers_ = false;
+  std::array<IntPoint, 300> others_{};
+};
+
+}  // namespace quenplay
