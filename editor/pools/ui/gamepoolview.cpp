@@ -27,15 +27,7 @@ QString GamePoolView::RenamedText(TreeNode* node, const QString& typed) {
   return FromProjectText(gamePool_.RenameEnded(node, ToProjectText(typed)));
 }
 
-void GamePoolView::RebuildRoots() {
-  gamePool_.tree().Clear();
-  NameGameRoots(gamePool_.tree());
-}
-
-void GamePoolView::ProjectLoaded() {
-  gamePool_.TreeLoaded();
-  SelectTopNode();
-}
+void GamePoolView::NameRoots() { NameGameRoots(gamePool_.tree()); }
 
 void GamePoolView::FillContextMenu(QMenu& menu, TreeNode* node) {
   const GamePoolMenu items = GamePool::MenuFor(node);

@@ -19,10 +19,6 @@ public:
 
   // A new entity of the category (GameCategory), then its in-place rename.
   void Insert(int category);
-  // The project reset: only the five roots, the first selected.
-  void RebuildRoots();
-  // An opened project's tree: its levels sorted, the first root selected.
-  void ProjectLoaded();
 
   void Clicked() override { gamePool_.Click(); }
   void KeyReleased() override { gamePool_.KeyUp(); }
@@ -34,6 +30,7 @@ protected:
   bool DeleteSelected() override { return gamePool_.Delete(); }
   TreeNode* NewFolder() override { return gamePool_.NewFolder(); }
   QString RenamedText(TreeNode* node, const QString& typed) override;
+  void NameRoots() override;
 
 private:
   void Placed(TreeNode* node);

@@ -31,15 +31,7 @@ QString MediaPoolView::RenamedText(TreeNode* node, const QString& typed) {
   return FromProjectText(mediaPool_.RenameEnded(node, ToProjectText(typed)));
 }
 
-void MediaPoolView::RebuildRoots() {
-  mediaPool_.tree().Clear();
-  NameMediaRoots(mediaPool_.tree());
-}
-
-void MediaPoolView::ProjectLoaded() {
-  mediaPool_.TreeLoaded();
-  SelectTopNode();
-}
+void MediaPoolView::NameRoots() { NameMediaRoots(mediaPool_.tree()); }
 
 void MediaPoolView::FillContextMenu(QMenu& menu, TreeNode* node) {
   const MediaPoolMenu items = MediaPool::MenuFor(node);

@@ -19,10 +19,6 @@ public:
 
   // Adding files of a kind (MediaKind) through the host's file dialog.
   void Insert(int kind);
-  // The project reset: only the four roots, the first selected.
-  void RebuildRoots();
-  // An opened project's tree: its levels sorted, the first root selected.
-  void ProjectLoaded();
 
   void Clicked() override { mediaPool_.Click(); }
   void KeyReleased() override { mediaPool_.KeyUp(); }
@@ -34,6 +30,7 @@ protected:
   bool DeleteSelected() override { return mediaPool_.Delete(); }
   TreeNode* NewFolder() override { return mediaPool_.NewFolder(); }
   QString RenamedText(TreeNode* node, const QString& typed) override;
+  void NameRoots() override;
 
 private:
   void Added(TreeNode* folder);

@@ -3,6 +3,7 @@
 // It observes the tree, so every change made through TreeModel (by the pools, the project
 // reset or the reader replacing the tree) reaches the view as fine-grained row signals, and
 // the tree's selection reaches the view as selectedNodeChanged. Texts are shown from CP-1252.
+// A tree has one observer, so one such model (one view) per tree.
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <functional>

@@ -136,7 +136,7 @@ void PoolTreeView::dropEvent(QDropEvent* event) {
 }
 
 PoolPanel::PoolPanel(TreeModel& tree, TreePool& pool, PoolHost& host, int hintText, QWidget* parent)
-    : QWidget(parent), pool_(pool), host_(host), hintText_(hintText) {
+    : PoolView(parent), pool_(pool), host_(host), hintText_(hintText) {
   model_ = new PoolItemModel(tree, this);
   model_->renamed = [this](TreeNode* node, const QString& typed) { RenamedText(node, typed); };
   view_ = new PoolTreeView(*this);
@@ -195,6 +195,12 @@ void PoolPanel::SelectTopNode() {
   if (tree.RootCount() > 0) tree.Select(tree.Root(0));
 }
 
+void PoolPanel::RebuildRoots() {
+  NameRoots();
+  pool_.TreeLoaded();
+  SelectTopNode();
+}
+
 void PoolPanel::Reveal(TreeNode* node) {
   if (!node) return;
   for (TreeNode* p = node->Parent(); p; p = p->Parent()) view_->expand(model_->IndexOf(p));
@@ -230,7 +236,7 @@ void PoolPanel::ShowContextMenu(TreeNode* node, const QPoint& globalPos) {
 bool PoolPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
     host_.SetStatusHint(GetLangText(hintText_));
-  return QWidget::eventFilter(watched, event);
+  return PoolView::eventFilter(watched, event);
 }
 
 }  // namespace quendrel

@@ -6,11 +6,12 @@
 // over the tree.
 //
 // The tree view shows the TreeModel that the project's files read and write (PoolTrees), so
-// whatever the pool changes is what a save writes, and a tree replaced by an open is shown at
-// once.
+// whatever the pool changes is what a save writes, and a tree that the file commands reset or
+// replace (New, Open) is shown at once. The panel is the main window's PoolView.
 #include <QTreeView>
 #include <QWidget>
 
+#include "editor/ui/poolview.h"
 #include "editor/pools/poolhost.h"
 #include "editor/pools/treepool.h"
 #include "editor/pools/ui/poolitemmodel.h"
@@ -52,7 +53,7 @@ private:
   bool followingTree_ = false;
 };
 
-class PoolPanel : public QWidget {
+class PoolPanel : public PoolView {
   Q_OBJECT
 public:
   PoolPanel(TreeModel& tree, TreePool& pool, PoolHost& host, int hintText, QWidget* parent);
@@ -71,9 +72,14 @@ public:
   QMenu* contextMenu() const { return menu_; }
 
   // Nodes in the tree, the roots included.
-  int NodeCount() const { return model_->tree().Count(); }
+  int NodeCount() const override { return model_->tree().Count(); }
   // The top node becomes the selection.
-  void SelectTopNode();
+  void SelectTopNode() override;
+  // After the project was reset or replaced: the roots get their UI texts (missing ones are
+  // added), every level below them is sorted and the top node is selected. The tree's content
+  // is never cleared here: the file commands reset the tree themselves (New) or replace it with
+  // the one read from the project (Open), and the view has followed already.
+  void RebuildRoots() override;
 
   // Starts the in-place rename of `node` (it is shown first).
   void StartRename(TreeNode* node);
@@ -95,6 +101,7 @@ protected:
   virtual bool DeleteSelected() = 0;
   virtual TreeNode* NewFolder() = 0;
   virtual QString RenamedText(TreeNode* node, const QString& typed) = 0;
+  virtual void NameRoots() = 0;
   void ShowContextMenu(TreeNode* node, const QPoint& globalPos);
   static QString UiTextOf(int n);
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -10,6 +9,7 @@
 #include "editor/pools/ui/mediapoolview.h"
 #include "editor/tree/treefile.h"
 #include "tests/editor/pools/poolfixture.h"
+#include "tests/editor/pools/ui/typeinrename.h"
 #include "tests/support/tempdir.h"
 
 namespace quendrel {
@@ -37,16 +37,7 @@ protected:
     QTest::mouseMove(view.tree()->viewport(), at);
     QTest::mouseClick(view.tree()->viewport(), button, {}, at);
   }
-  // Types into the open in-place editor and confirms it.
-  void TypeIntoEditor(PoolPanel& view, const QString& text) {
-    auto* editor = view.tree()->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the delegate commits on a queued call
-    EXPECT_FALSE(view.tree()->Renaming());
-  }
+  void TypeIntoEditor(PoolPanel& view, const QString& text) { testing_pools::TypeInRename(view, text); }
   QStringList MenuItems(PoolPanel& view) {
     QStringList names;
     for (QAction* a : view.contextMenu()->actions()) names << a->objectName();
@@ -118,14 +109,15 @@ TEST_F(PoolViews, TheViewsShowTheTreesThatAreSavedAndOpened) {
   const std::vector<std::string> saved = SaveTreeLines(trees.game);
   EXPECT_EQ(saved[3], "\"01key");
 
-  // Opening replaces the trees under the views, which follow at once.
+  // Opening replaces the trees under the views, which follow at once; the main window's
+  // RebuildRoots then names the roots and sorts the levels, keeping what was read.
   TreeModel opened;
   ASSERT_TRUE(LoadTreeLines({"11A", "11B", "11C", "\"11Box", "\"\"01zeta", "\"\"01alpha", "11D", "11E"}, opened));
   trees.game = std::move(opened);
-  game.ProjectLoaded();
+  game.RebuildRoots();
   EXPECT_EQ(game.NodeCount(), 8);
   EXPECT_EQ(trees.game.Root(2)->Child(0)->Child(0)->text, "alpha");  // levels sorted
-  EXPECT_EQ(trees.game.Root(0)->text, "A");
+  EXPECT_EQ(trees.game.Root(0)->text, "1) CHARACTER");
   EXPECT_EQ(game.tree()->currentIndex(), game.itemModel()->IndexOf(trees.game.Root(0)));
   EXPECT_FALSE(game.grab().isNull());
 
