@@ -2,8 +2,10 @@
 // Building blocks of the world tables: fixed index ranges with the engine's own bounds.
 //
 //  SlotTable<T, First, Last>  a table whose slot records are created the first time a slot is
-//      written (non-const access). Storage grows to the highest slot written, so a table that
-//      the game does not use costs almost nothing, while its capacity stays First..Last.
+//      written (non-const access). Storage grows to the highest slot written (in chunks of 16
+//      records reached with one index, so the logic step's loops over a whole table stay
+//      cheap), so a table that the game does not use costs almost nothing, while its capacity
+//      stays First..Last.
 //      Reading a slot that was never written gives a fresh record (all start values).
 //      HighestSlot() is the highest slot created so far: loops over the used part of a table
 //      without a count of its own stop there instead of at the capacity.
@@ -21,7 +23,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,15 @@ class SlotTable {
   static constexpr int kLast = Last;
   static constexpr int kCapacity = Last - First + 1;
 
+  SlotTable() = default;
+  SlotTable(const SlotTable& other) { CopyFrom(other); }
+  SlotTable& operator=(const SlotTable& other) {
+    if (this != &other) CopyFrom(other);
+    return *this;
+  }
+  SlotTable(SlotTable&&) noexcept = default;
+  SlotTable& operator=(SlotTable&&) noexcept = default;
+
   static constexpr bool InRange(int index) { return index >= First && index <= Last; }
 
   // The slot's record, created (with the slots below it) when it does not exist yet.
@@ -194,31 +204,51 @@ class SlotTable {
       return scratch_;
     }
     const auto offset = static_cast<std::size_t>(index - First);
-    if (offset >= slots_.size()) slots_.resize(offset + 1);
-    return slots_[offset];
+    if (offset >= size_) Grow(offset + 1);
+    return At(offset);
   }
   // The slot's record, or a fresh record for a slot never written or out of range.
   const T& operator[](int index) const {
     if (!Created(index)) return detail::EmptyRecord<T>();
-    return slots_[static_cast<std::size_t>(index - First)];
+    return At(static_cast<std::size_t>(index - First));
   }
 
   bool Created(int index) const {
-    return InRange(index) && static_cast<std::size_t>(index - First) < slots_.size();
+    return InRange(index) && static_cast<std::size_t>(index - First) < size_;
   }
   // Highest slot created so far; First - 1 when none.
-  int HighestSlot() const { return First - 1 + static_cast<int>(slots_.size()); }
+  int HighestSlot() const { return First - 1 + static_cast<int>(size_); }
 
-  void Clear() { slots_.clear(); }
+  void Clear() {
+    chunks_.clear();
+    size_ = 0;
+  }
 
   std::size_t AllocatedBytes() const {
-    std::size_t total = slots_.size() * sizeof(T) + detail::ExtraBytes(scratch_);
-    for (const T& slot : slots_) total += detail::ExtraBytes(slot);
+    std::size_t total = chunks_.size() * kChunk * sizeof(T) + detail::ExtraBytes(scratch_);
+    for (std::size_t i = 0; i < size_; ++i) total += detail::ExtraBytes(At(i));
     return total;
   }
 
  private:
-  std::deque<T> slots_;
+  // Records live in chunks of kChunk that never move, so references stay valid while the
+  // table grows; a record is reached with one index into the chunk list.
+  static constexpr std::size_t kChunk = 16;
+
+  T& At(std::size_t offset) { return chunks_[offset / kChunk][offset % kChunk]; }
+  const T& At(std::size_t offset) const { return chunks_[offset / kChunk][offset % kChunk]; }
+  void Grow(std::size_t size) {
+    while (chunks_.size() * kChunk < size) chunks_.push_back(std::make_unique<T[]>(kChunk));
+    size_ = size;
+  }
+  void CopyFrom(const SlotTable& other) {
+    Clear();
+    Grow(other.size_);
+    for (std::size_t i = 0; i < other.size_; ++i) At(i) = other.At(i);
+  }
+
+  std::vector<std::unique_ptr<T[]>> chunks_;
+  std::size_t size_ = 0;
   T scratch_{};
 };
 

@@ -26,6 +26,7 @@ void Settings(Project& p) {
   g.startskript = "intro";
   g.mainscript = "main";
   g.makebackup = false;
+  g.bedienfeld = false;  // no task bar room: the demo plays without a task bar
   *p.Fonts.Edit(1) = RFont{"DejaVu Sans", false, false, 16, 3, 1, 0, 500, 0};
   p.GameFontLines[1] = "DejaVu Sans";
 
@@ -181,7 +182,7 @@ void Rooms(Project& p, PoolTrees& trees) {
 void ScriptsAndTexts(Project& p, PoolTrees& trees) {
   *p.Cutscenes.Edit(1) = Rcutscene{"intro", {"loadroom(hall; fadeblack)", "speech(hero; \"Where am I?\")",
                                              "speech(guide; \"Welcome to the demo.\")"}};
-  *p.Cutscenes.Edit(2) = Rcutscene{"main", {"if_bool(lampLit)", "{", "  setnum(light; 1)", "}"}};
+  *p.Cutscenes.Edit(2) = Rcutscene{"main", {"if_bool(lampLit; true)", "{", "  setnum(light; 1)", "}"}};
   TreeNode* story = trees.game.Root(1)->AddChild("Story", kFolderNode);
   story->AddChild("intro", kScriptNode);
   trees.game.Root(1)->AddChild("main", kScriptNode);

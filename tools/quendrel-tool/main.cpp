@@ -1,4 +1,4 @@
-// quendrel-tool: the editor's project files and, later, its checker and builder, run from the
+// quendrel-tool: the editor's project files, its checker and its builder, run from the
 // command line. Usage: quendrel-tool SUBCOMMAND ARGUMENTS...
 #include <cstring>
 #include <iostream>
@@ -11,6 +11,9 @@ using quendrel::tool::Subcommand;
 
 constexpr Subcommand kSubcommands[] = {
     {"resave", "IN.adv OUT.adv", "open a project and save it again", quendrel::tool::Resave},
+    {"check", "IN.adv", "check the scripts of a project", quendrel::tool::Check},
+    {"build", "IN.adv GAMEDIR/NAME", "build the game of a project", quendrel::tool::Build},
+    {"builtin-font", "OUT", "write the built-in font archive", quendrel::tool::BuiltInFont},
 };
 
 void Usage(std::ostream& out) {

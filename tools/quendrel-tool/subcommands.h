@@ -19,4 +19,15 @@ struct Subcommand {
 // resave IN.adv OUT.adv: opens a project with the project reader and saves it with the writer.
 int Resave(const Arguments& args, std::ostream& out, std::ostream& err);
 
+// check IN.adv: the script check of a project; prints its message, exit 0 when every script
+// passed.
+int Check(const Arguments& args, std::ostream& out, std::ostream& err);
+
+// build IN.adv GAMEDIR/NAME: builds the game with the editor's builder, the executable at
+// GAMEDIR/NAME; exit 0 only when the game was created.
+int Build(const Arguments& args, std::ostream& out, std::ostream& err);
+
+// builtin-font OUT: writes the built-in font archive (the install's font.dat).
+int BuiltInFont(const Arguments& args, std::ostream& out, std::ostream& err);
+
 }  // namespace quendrel::tool

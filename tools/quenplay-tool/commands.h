@@ -17,5 +17,10 @@ struct Command {
 
 // load GAMEDIR [ENGINE-ARGUMENTS...]
 int RunLoad(const Arguments& arguments);
+// frames GAMEDIR N OUT.png [--events FILE]
+int RunFrames(const Arguments& arguments);
+
+// steps GAMEDIR N [--events FILE] [--seed S] [--print FIELD]...
+int RunSteps(const Arguments& arguments);
 
 }  // namespace quenplaytool

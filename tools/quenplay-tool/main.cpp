@@ -11,6 +11,12 @@ const quenplaytool::Command kCommands[] = {
     {"load", "GAMEDIR [ENGINE-ARGUMENTS...]",
      "reads the game data of a game folder; prints the console lines and the tables' sizes",
      quenplaytool::RunLoad},
+    {"steps", "GAMEDIR N [--events FILE] [--seed S] [--print FIELD]...",
+     "runs N logic steps headless with the pointer and key events of FILE; prints the fields",
+     quenplaytool::RunSteps},
+    {"frames", "GAMEDIR N OUT.png [--events FILE]",
+     "runs N frames on a hidden screen and writes the last picture as a PNG file",
+     quenplaytool::RunFrames},
 };
 
 int Usage() {

@@ -1,0 +1,22 @@
+#pragma once
+// A fresh folder below the system's temporary folder for a build's temporary files (the image
+// pairs), removed with everything in it when the build ends.
+#include <filesystem>
+
+namespace quendrel {
+
+class ScratchFolder {
+public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // Empty when no folder could be made.
+  const std::filesystem::path& path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+}  // namespace quendrel

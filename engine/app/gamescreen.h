@@ -1,0 +1,47 @@
+#pragma once
+// The game's screen: the GL device at the back-buffer size, the frame timer and the frame
+// loop drawing the world on it. Start-up opens it once the game data is read; the application
+// then calls Idle on every idle pass.
+#include <memory>
+#include <string>
+
+#include "engine/render/frameloop.h"
+#include "engine/world/world.h"
+#include "platform/canvas/frametimer.h"
+#include "platform/gl/gldevice.h"
+
+namespace quenplay {
+
+struct GameScreenOptions {
+  std::string title = "Engine";
+  bool fullscreen = false;
+  bool vsync = true;
+  bool hidden = false;  // no window shown: headless runs
+};
+
+class GameScreen {
+ public:
+  // Sets the screen and scene sizes from the game size, opens the device at the back-buffer
+  // size, applies the canvas smoothing and makes the start-up render targets. nullptr with the
+  // reason in `error` when the device cannot be opened. The world and the clock must outlive
+  // the screen.
+  static std::unique_ptr<GameScreen> Open(World& world, const GameScreenOptions& options,
+                                          const platform::Clock& clock, std::string* error);
+
+  platform::GlDevice& Device() { return *device_; }
+  platform::FrameTimer& Timer() { return timer_; }
+  FrameLoop& Frames() { return *frames_; }
+
+  // One idle pass of the application: the frame timer calls the frame handler.
+  void Idle();
+
+ private:
+  GameScreen(std::unique_ptr<platform::GlDevice> device, const platform::Clock& clock,
+             World& world);
+
+  std::unique_ptr<platform::GlDevice> device_;
+  platform::FrameTimer timer_;
+  std::unique_ptr<FrameLoop> frames_;
+};
+
+}  // namespace quenplay

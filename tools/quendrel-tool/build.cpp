@@ -1,0 +1,102 @@
+#include <ostream>
+#include <system_error>
+
+#include "editor/builder/builtinfont.h"
+#include "editor/builder/gamebuilder.h"
+#include "editor/files/filecommands.h"
+#include "editor/texts/uitexts.h"
+#include "platform/fs/diskname.h"
+#include "tools/quendrel-tool/subcommands.h"
+
+namespace quendrel::tool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The editor this tool belongs to: in a build tree the editor's folder beside tools/, in an
+// install the tool's own folder; the one whose data folder holds the engine.
+fs::path EditorFolder() {
+  std::error_code ec;
+  const fs::path self = fs::canonical("/proc/self/exe", ec).parent_path();
+  const fs::path beside = self.parent_path() / "editor";
+  if (fs::exists(InstallDataFolder(beside) / "engine.dat", ec)) return beside;
+  return self;
+}
+
+// No dialogs: every question of the file commands is cancelled, every message printed.
+struct ToolFilePrompter : FilePrompter {
+  std::ostream& err;
+  explicit ToolFilePrompter(std::ostream& e) : err(e) {}
+  Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
+  void ShowMessage(const std::string& text) override { err << text << "\n"; }
+  std::optional<fs::path> ChooseProjectToOpen(const fs::path&) override { return std::nullopt; }
+  std::optional<fs::path> ChooseProjectToSave(const fs::path&, const std::string&) override { return std::nullopt; }
+  std::optional<fs::path> ChooseFileInFolder() override { return std::nullopt; }
+};
+
+// The build's dialogs answered: the executable named on the command line, "update" to the
+// question whether to update the game built before, and no test run.
+struct ToolBuildPrompter : BuildPrompter {
+  fs::path executable;
+  std::ostream& err;
+  ToolBuildPrompter(fs::path exe, std::ostream& e) : executable(std::move(exe)), err(e) {}
+  void ShowError(const std::string& text) override { err << text << "\n"; }
+  bool AskYesNo(const std::string& text) override { return text == GetLangText(123); }
+  std::optional<fs::path> ChooseGameExecutable(const fs::path&, const std::string&) override { return executable; }
+};
+
+struct ToolBuildHost : BuildHost {
+  ProjectFileCommands& commands;
+  explicit ToolBuildHost(ProjectFileCommands& c) : commands(c) {}
+  void RunProjectSave() override { commands.Save(); }
+};
+
+}  // namespace
+
+int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) {
+    err << "usage: quendrel-tool build IN.adv GAMEDIR/NAME\n";
+    return 1;
+  }
+  std::error_code ec;
+  const fs::path executable = fs::absolute(args[1], ec);
+  fs::create_directories(executable.parent_path(), ec);
+  if (ec) {
+    err << "quendrel-tool: cannot make " << executable.parent_path().string() << ": " << ec.message() << "\n";
+    return 1;
+  }
+  Project project;
+  PoolTrees trees;
+  ToolFilePrompter filePrompter(err);
+  FileCommandHost fileHost;
+  ProjectFileCommands commands(project, trees, filePrompter, fileHost, {});
+  if (commands.OpenFile(args[0]) != CommandResult::Done) return 1;
+  commands.MissingFilesClosed();
+  // Backups are an option of the editor's own settings, which the tool has none of.
+  project.gamesetup.makebackup = false;
+  const fs::path editorDir = EditorFolder();
+  project.EditorDir = platform::FromDiskName(editorDir);
+
+  ToolBuildPrompter prompter(executable, err);
+  ToolBuildHost host(commands);
+  GameBuilder builder(project, prompter, host, {InstallDataFolder(editorDir)});
+  if (RunBuild(builder) != BuildOutcome::Created) return 1;
+  out << GetLangText(134) << " " << executable.string() << GetLangText(135) << "\n";
+  return 0;
+}
+
+int BuiltInFont(const Arguments& args, std::ostream&, std::ostream& err) {
+  if (args.size() != 1) {
+    err << "usage: quendrel-tool builtin-font OUT\n";
+    return 1;
+  }
+  std::string error;
+  if (!WriteBuiltInFontArchive(args[0], &error)) {
+    err << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace quendrel::tool
