@@ -57,6 +57,10 @@ struct EditorSession {
   uint16_t GameFolderCounter = 1;
   uint16_t MediaFolderCounter = 1;
 
+  // Category (root index) of the node being dragged from the game pool or the media pool; the
+  // windows that take drops from the trees read it.
+  uint8_t DragCategory = 0;
+
   // Room editing modes; at most one is true.
   bool WalkmapMode = false;
   bool DepthMode = false;

@@ -6,8 +6,15 @@
 // Nodes are owned by their parent (roots by the tree). Pointers to nodes stay valid until the
 // node or an ancestor is removed, or the tree is cleared or assigned. Copying a tree copies
 // every node and keeps the selection on the node at the same place.
+//
+// A view that shows the tree registers a TreeObserver: every change made through TreeModel's
+// own methods is announced before and after it happens (TreeNode::AddChild is for building a
+// tree that no view shows yet, such as a reader's fresh tree). The observer belongs to the tree
+// object, not to its content: assigning another tree to it keeps the observer and announces a
+// reset.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quendrel {
@@ -50,13 +57,42 @@ private:
   std::vector<std::unique_ptr<TreeNode>> children_;
 };
 
+// Announcements of changes to a tree, for a view that shows it. Rows count from 0 among the
+// children of a parent; a null parent stands for the roots.
+class TreeObserver {
+public:
+  virtual ~TreeObserver() = default;
+  // The whole content is replaced (Clear, assignment).
+  virtual void BeginReset() {}
+  virtual void EndReset() {}
+  // A node is to be inserted at `row` below `parent`.
+  virtual void BeginInsert(const TreeNode* /*parent*/, int /*row*/) {}
+  virtual void EndInsert() {}
+  // `node` and its subtree are to be removed.
+  virtual void BeginRemove(const TreeNode* /*node*/) {}
+  virtual void EndRemove() {}
+  // `node` is to move below `newParent`, before the child now at `row` there.
+  virtual void BeginMove(const TreeNode* /*node*/, const TreeNode* /*newParent*/, int /*row*/) {}
+  virtual void EndMove() {}
+  // The children of `parent` are to be reordered.
+  virtual void BeginSort(const TreeNode* /*parent*/) {}
+  virtual void EndSort() {}
+  virtual void TextChanged(const TreeNode* /*node*/) {}
+  virtual void SelectionChanged(const TreeNode* /*node*/) {}
+};
+
 class TreeModel {
 public:
+  using TextLess = bool (*)(std::string_view, std::string_view);
+
   TreeModel() = default;
   TreeModel(const TreeModel& other) { *this = other; }
   TreeModel& operator=(const TreeModel& other);
-  TreeModel(TreeModel&&) noexcept = default;
-  TreeModel& operator=(TreeModel&&) noexcept = default;
+  TreeModel(TreeModel&& other) noexcept;
+  TreeModel& operator=(TreeModel&& other) noexcept;
+
+  // The observer told of every change; null for none.
+  void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
   int RootCount() const { return static_cast<int>(roots_.size()); }
   // Root i (from 0).
@@ -69,8 +105,26 @@ public:
   // Orders the roots by their text, ignoring letter case (equal texts keep their order).
   void SortRoots();
 
+  // Inserts a node at `row` (clamped to 0..child count) below `parent`; a root when `parent`
+  // is null.
+  TreeNode* InsertChild(TreeNode* parent, int row, std::string text, int image);
+  // Row of a node among its siblings (roots among the roots); -1 when it is not in this tree.
+  int IndexOf(const TreeNode* node) const;
+  // Removes a node with its subtree. A selection inside the subtree is dropped.
+  void Remove(TreeNode* node);
+  // Moves a node with its subtree below `newParent` (not null), before the child now at `row`
+  // there (clamped). False, and nothing moved, when `newParent` is the node itself or lies in
+  // its subtree.
+  bool Move(TreeNode* node, TreeNode* newParent, int row);
+  // Orders the children of `parent` (the roots when null) by `less`; equal texts keep their
+  // order.
+  void SortChildren(TreeNode* parent, TextLess less);
+  void SetText(TreeNode* node, std::string text);
+  // True when `node` is `ancestor` or lies in its subtree.
+  static bool IsInSubtree(const TreeNode* node, const TreeNode* ancestor);
+
   TreeNode* Selected() const { return selected_; }
-  void Select(TreeNode* node) { selected_ = node; }
+  void Select(TreeNode* node);
 
   // Number of nodes in the whole tree.
   int Count() const;
@@ -87,8 +141,12 @@ private:
     f(node, depth);
     for (const auto& child : node.children_) Visit(*child, depth + 1, f);
   }
+  std::vector<std::unique_ptr<TreeNode>>& SiblingsOf(TreeNode* parent) {
+    return parent ? parent->children_ : roots_;
+  }
   std::vector<std::unique_ptr<TreeNode>> roots_;
   TreeNode* selected_ = nullptr;
+  TreeObserver* observer_ = nullptr;
 };
 
 }  // namespace quendrel

@@ -98,6 +98,10 @@ bool EditorProgram::Start() {
     entry.Label1->setText(UiText(555));
     entry.show();
   };
+  // Its Yes/No question goes through the message service, whose Yes/No box carries the
+  // confirmation caption the tool asks for.
+  UiMessages& messages = *options_.messages;
+  tool.askQuestion = [&messages](const QString& text, const QString&) { return messages.Confirm(text); };
   entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
   entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
 

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "common/config/configfile.h"
+#include "editor/checker/checkallscripts.h"
 #include "editor/checker/commandtable.h"
 #include "editor/shell/commandline.h"
 #include "editor/shell/statuscounts.h"
@@ -215,6 +216,7 @@ void TForm1::ConnectActions() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((editorDir_ / "Manual.html").string())));
   });
   on("helpabout", [this] { ShowCompanion(companions_.about); });
+  on("Action2", [this] { Action2Execute(); });
   on("projectexit", [this] { close(); });
   on("projectNew", [this] { FileCommand(&ProjectFileCommands::New); });
   on("projectOpen", [this] { FileCommand(&ProjectFileCommands::Open); });
@@ -394,6 +396,17 @@ void TForm1::ShowBusyPopup(const QString& text) {
 
 void TForm1::HideBusyPopup() {
   if (companions_.busy) companions_.busy->HideBusyPopup();
+}
+
+void TForm1::Action2Execute() {
+  ShowBusyPopup(UiText(kCheckingScriptsText));
+  const ScriptCheckNotice notice = NoticeOf(CheckAllScripts(project_));
+  HideBusyPopup();
+  // The message service captions its error and information boxes as the notice does.
+  if (notice.error)
+    messages_.Error(FromCp1252(notice.text));
+  else
+    messages_.Information(FromCp1252(notice.text));
 }
 
 // ---- start and close ---------------------------------------------------------------------------

@@ -110,6 +110,10 @@ public:
   void ShowBusyPopup(const QString& text);
   void HideBusyPopup();
 
+  // The project menu's script check: every script under the busy popup, then the first error,
+  // or "No errors found." when there is none.
+  void Action2Execute();
+
   // Recounts the tables into the status bar's panels 0 and 1.
   void StatusBar1Click();
   // Panel 2: the hint of what the pointer is over.
