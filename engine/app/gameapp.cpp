@@ -44,7 +44,10 @@ char TypedControl(SDL_Scancode scancode) {
 }  // namespace
 
 GameApp::GameApp(GameAppOptions options)
-    : options_(std::move(options)), world_(std::make_unique<World>()), session_(*world_) {}
+    : options_(std::move(options)),
+      world_(std::make_unique<World>()),
+      session_(*world_),
+      clock_(options_.clock != nullptr ? options_.clock : &steadyClock_) {}
 
 GameApp::~GameApp() {
   splash_.reset();
@@ -73,20 +76,21 @@ int GameApp::Run() {
     return kExitStartupFailed;
   }
   splash_.reset();
+  screen_->Frames().SetImageCache(session_.images());
   if (options_.wire) {
     options_.wire(*this);
   } else {
     WireGame(*this);
   }
 
-  while (!closing_ && !quitNow_) {
+  while (timerOn_ && !Ending()) {
     PumpEvents();
-    if (closing_ || quitNow_) break;
-    timer_->Idle([this] {
+    if (Ending()) break;
+    screen_->Timer().Idle([this] {
       if (frame_) {
         frame_();
       } else {
-        DefaultFrame();
+        screen_->Frames().PowertimerTimer();
       }
     });
     ++frames_;
@@ -106,23 +110,18 @@ int GameApp::Run() {
   return kExitOk;
 }
 
-void GameApp::DefaultFrame() {
-  device_->Render(0xFF000000, true, [] {});
-  timer_->Process([this] { LogicStep(); });
-  device_->Flip();
-}
-
 void GameApp::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 void GameApp::ToClient(int& x, int& y) const {
+  const platform::GlDevice& device = screen_->Device();
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(device_->Window(), &width, &height);
-  if (width > 0 && width != device_->Width()) x = x * device_->Width() / width;
-  if (height > 0 && height != device_->Height()) y = y * device_->Height() / height;
+  SDL_GetWindowSize(device.Window(), &width, &height);
+  if (width > 0 && width != device.Width()) x = x * device.Width() / width;
+  if (height > 0 && height != device.Height()) y = y * device.Height() / height;
 }
 
 void GameApp::HandleEvent(const SDL_Event& event) {
@@ -131,15 +130,15 @@ void GameApp::HandleEvent(const SDL_Event& event) {
       Close();
       return;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE && device_ &&
-          event.window.windowID == SDL_GetWindowID(device_->Window())) {
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE && screen_ &&
+          event.window.windowID == SDL_GetWindowID(Window())) {
         Close();
       }
       return;
     default:
       break;
   }
-  if (input_ == nullptr || !device_) return;
+  if (input_ == nullptr || !screen_) return;
   switch (event.type) {
     case SDL_KEYDOWN: {
       if (const int key = VirtualKeyFromScancode(event.key.keysym.scancode)) {
@@ -194,31 +193,34 @@ void GameApp::HandleEvent(const SDL_Event& event) {
 DisplayMode GameApp::GetDisplayMode() { return quenplay::GetDisplayMode(); }
 
 platform::GraphicsDevice* GameApp::OpenScreen(const ScreenRequest& request, std::string& error) {
-  platform::GlDeviceOptions gl;
-  gl.title = common::Cp1252ToUtf8(request.title);
-  gl.width = request.width;
-  gl.height = request.height;
-  gl.vsync = request.vsync;
-  gl.hidden = options_.hidden;
-  device_ = platform::GlDevice::Open(gl, &error);
-  if (!device_) {
+  // The screen's device is at the back-buffer size start-up asks for; full screen is the
+  // display switched to that size below, not a window over the desktop.
+  GameScreenOptions options;
+  options.title = common::Cp1252ToUtf8(request.title);
+  options.vsync = request.vsync;
+  options.hidden = options_.hidden;
+  screen_ = GameScreen::Open(*world_, options, *clock_, &error);
+  if (!screen_) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return nullptr;
   }
-  device_->SetAntialias(request.antialias);
+  platform::GlDevice& device = screen_->Device();
   if (request.fullscreen) {
     // Without a mode of the game's size the game fills the desktop, scaled.
-    if (!SetDisplayMode(device_->Window(), request.width, request.height, request.bits,
+    if (!SetDisplayMode(device.Window(), request.width, request.height, request.bits,
                         request.refresh)) {
-      SDL_SetWindowFullscreen(device_->Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_SetWindowFullscreen(device.Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     if (splash_) splash_->Centre();
   }
+  screen_->Frames().SetLogicStep([this] { LogicStep(); });
   // The game draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  return device_.get();
+  return &device;
 }
+
+void GameApp::MakeRenderTargets() { screen_->MakeStartupTargets(); }
 
 platform::AudioDevice& GameApp::OpenSound(bool reverb) {
   platform::AudioDeviceOptions options;
@@ -227,9 +229,13 @@ platform::AudioDevice& GameApp::OpenSound(bool reverb) {
   return *audio_;
 }
 
-void GameApp::StartFrameTimer() { timer_ = std::make_unique<platform::FrameTimer>(clock_); }
+void GameApp::StartFrameTimer() {
+  // The time start-up took since the screen opened gives no logic steps.
+  screen_->Timer().Restart();
+  timerOn_ = true;
+}
 
-void GameApp::StopFrameTimer() { timer_.reset(); }
+void GameApp::StopFrameTimer() { timerOn_ = false; }
 
 void GameApp::ExecuteScriptCommand(std::string_view line) {
   if (script_) script_(line);
@@ -237,10 +243,10 @@ void GameApp::ExecuteScriptCommand(std::string_view line) {
 
 void GameApp::CloseScreen(const DisplayMode& desktop) {
   (void)desktop;  // leaving full screen puts the desktop's mode back
-  if (!device_) return;
-  RestoreDisplayMode(device_->Window());
+  if (!screen_) return;
+  RestoreDisplayMode(Window());
   SDL_ShowCursor(SDL_ENABLE);
-  device_.reset();
+  screen_.reset();
 }
 
 void GameApp::CloseSound() { audio_.reset(); }
@@ -249,7 +255,7 @@ void GameApp::ShowErrorBox(const std::string& text) {
   const std::string message = common::Cp1252ToUtf8(text);
   std::fprintf(stderr, "%s\n", message.c_str());
   if (options_.hidden) return;
-  SDL_Window* parent = device_ ? device_->Window() : splash_ ? splash_->Window() : nullptr;
+  SDL_Window* parent = screen_ ? Window() : splash_ ? splash_->Window() : nullptr;
   const std::string title =
       common::Cp1252ToUtf8(session_.data().windowTitle.empty() ? std::string("Engine")
                                                                : session_.data().windowTitle);

@@ -24,12 +24,9 @@ std::unique_ptr<GameScreen> GameScreen::Open(World& world, const GameScreenOptio
   if (!device) return nullptr;
   std::unique_ptr<GameScreen> screen(new GameScreen(std::move(device), clock, world));
   screen->device_->SetAntialias(world.targets.CanvasAntialias);
-  MakeStartupTargets(screen->frames_->Context());
   return screen;
 }
 
-void GameScreen::Idle() {
-  timer_.Idle([this] { frames_->PowertimerTimer(); });
-}
+void GameScreen::MakeStartupTargets() { quenplay::MakeStartupTargets(frames_->Context()); }
 
 }  // namespace quenplay

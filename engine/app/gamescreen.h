@@ -1,7 +1,8 @@
 #pragma once
 // The game's screen: the GL device at the back-buffer size, the frame timer and the frame
-// loop drawing the world on it. Start-up opens it once the game data is read; the application
-// then calls Idle on every idle pass.
+// loop drawing the world on it. Start-up opens it once the game data is read and makes the
+// start-up render targets after the fonts and permanent images; the application then has the
+// timer call the frame loop on every idle pass.
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@
 namespace quenplay {
 
 struct GameScreenOptions {
-  std::string title = "Engine";
+  std::string title = "Engine";  // UTF-8
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;  // no window shown: headless runs
@@ -22,18 +23,17 @@ struct GameScreenOptions {
 class GameScreen {
  public:
   // Sets the screen and scene sizes from the game size, opens the device at the back-buffer
-  // size, applies the canvas smoothing and makes the start-up render targets. nullptr with the
-  // reason in `error` when the device cannot be opened. The world and the clock must outlive
-  // the screen.
+  // size and applies the canvas smoothing. nullptr with the reason in `error` when the device
+  // cannot be opened. The world and the clock must outlive the screen.
   static std::unique_ptr<GameScreen> Open(World& world, const GameScreenOptions& options,
                                           const platform::Clock& clock, std::string* error);
+
+  // The 13 noise and scan-line targets, and the scene pair when post-processing is on.
+  void MakeStartupTargets();
 
   platform::GlDevice& Device() { return *device_; }
   platform::FrameTimer& Timer() { return timer_; }
   FrameLoop& Frames() { return *frames_; }
-
-  // One idle pass of the application: the frame timer calls the frame handler.
-  void Idle();
 
  private:
   GameScreen(std::unique_ptr<platform::GlDevice> device, const platform::Clock& clock,

@@ -4,16 +4,39 @@
 
 #include "engine/app/appscripthost.h"
 #include "engine/app/gameapp.h"
-#include "engine/script/interpreter.h"
+#include "engine/app/gamelogic.h"
 
 namespace quenplay {
 
+namespace {
+
+// The logic step's view of the application.
+class AppLogic final : public LogicApp {
+ public:
+  explicit AppLogic(GameApp& app) : app_(app) {}
+  void QuitNow() override { app_.QuitNow(); }
+
+ private:
+  GameApp& app_;
+};
+
+// Everything the wiring makes, kept and freed together.
+struct WiredGame {
+  explicit WiredGame(GameApp& app)
+      : host(app), logicApp(app), logic(app.session(), host, logicApp, app.Clock()) {}
+
+  AppScriptHost host;
+  AppLogic logicApp;
+  GameLogic logic;
+};
+
+}  // namespace
+
 void WireGame(GameApp& app) {
-  AppScriptHost& host = app.Keep(std::make_unique<AppScriptHost>(app));
-  script::Interpreter& interpreter =
-      app.Keep(std::make_unique<script::Interpreter>(app.world(), host));
+  WiredGame& game = app.Keep(std::make_unique<WiredGame>(app));
+  app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
   app.SetScriptCommand(
-      [&interpreter](std::string_view line) { interpreter.ExecuteScriptCommand(line); });
+      [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });
 }
 
 }  // namespace quenplay

@@ -1,10 +1,11 @@
 #pragma once
-// Where the engine's core meets the application: once start-up has opened the devices,
-// WireGame gives the app its frame handler, logic step, script-command handler and input
-// handlers (GameApp::SetFrameHandler, SetLogicStep, SetScriptCommand, SetInput); what it makes
-// lives until the run has ended (GameApp::Keep). The script interpreter runs the app's script
-// commands. Until the frame loop, the logic step and the input handlers are connected here,
-// the app draws empty frames and runs empty logic steps at the timer's speed.
+// Where the engine's core meets the application. GameApp itself gives its frame loop the
+// session's image cache and makes it the frame handler, with the app's LogicStep as the loop's
+// logic step; once start-up is done, WireGame builds the game's core (GameLogic) over the app:
+// the interpreter on the app's script host, the logic step that runs the interpreter, the path
+// finder, the image cache and the random generator; it becomes the app's logic step and runs
+// the app's script commands, and the logic step's quit (the builder's stop marker) is the app's
+// QuitNow. What it makes lives until the run has ended (GameApp::Keep).
 namespace quenplay {
 
 class GameApp;

@@ -1,5 +1,6 @@
 #include "engine/startup/gamesession.h"
 
+#include <random>
 #include <system_error>
 
 #include "engine/media/bitmapfonts.h"
@@ -17,7 +18,7 @@
 
 namespace quenplay {
 
-GameSession::GameSession(World& world) : world_(world), random_(std::random_device{}()) {}
+GameSession::GameSession(World& world) : world_(world) {}
 
 GameSession::~GameSession() = default;
 
@@ -31,6 +32,12 @@ bool GameSession::Fail(StartupHost& host, const std::string& message) {
 }
 
 bool GameSession::Startup(const StartupRequest& request, StartupHost& host) {
+  if (fixedSeed_) {
+    random_.Seed(*fixedSeed_);
+  } else {
+    std::random_device system;
+    random_.Seed((static_cast<std::uint64_t>(system()) << 32) ^ system());
+  }
   gameFolder_ = request.gameFolder;
   ResetBeforeLoad(world_);
 
@@ -102,9 +109,9 @@ bool GameSession::Startup(const StartupRequest& request, StartupHost& host) {
 
 void GameSession::ResetRun() {
   ResetRunState(world_);
-  const int width = world_.game.GameWidth > 0 ? world_.game.GameWidth : 1;
-  std::uniform_int_distribution<int> x(0, width - 1);
-  for (int i = 1; i <= 3; ++i) world_.ScreenEffects.super8LineX[i] = x(random_);
+  for (int i = 1; i <= 3; ++i) {
+    world_.ScreenEffects.super8LineX[i] = random_.Next(world_.game.GameWidth);
+  }
 }
 
 void GameSession::LoadStartupMedia(StartupHost& host) {

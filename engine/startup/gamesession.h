@@ -22,14 +22,16 @@
 //
 // Everything that needs a window, GL or a sound device goes through StartupHost, so the
 // sequence runs in tests with a fake one.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/loader/gameloader.h"
+#include "engine/logic/steprandom.h"
 #include "engine/startup/engineconfig.h"
 
 namespace platform {
@@ -132,7 +134,11 @@ class GameSession {
   SoundCache* sounds() { return sounds_.get(); }
   platform::GraphicsDevice* device() { return device_; }
   platform::AudioDevice* audio() { return audio_; }
-  std::mt19937& random() { return random_; }
+  // The game's one random generator: the interpreter, the logic step and start-up's own resets
+  // draw from it. Start-up seeds it afresh from the system, or with the seed fixed here (tests
+  // and tools that replay a run).
+  StepRandom& random() { return random_; }
+  void FixRandomSeed(std::uint64_t seed) { fixedSeed_ = seed; }
 
  private:
   bool Fail(StartupHost& host, const std::string& message);
@@ -151,7 +157,8 @@ class GameSession {
   std::unique_ptr<SoundCache> sounds_;
   platform::GraphicsDevice* device_ = nullptr;
   platform::AudioDevice* audio_ = nullptr;
-  std::mt19937 random_;
+  StepRandom random_;
+  std::optional<std::uint64_t> fixedSeed_;
   bool tempMade_ = false;
   bool running_ = false;
 };

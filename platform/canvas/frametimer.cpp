@@ -13,6 +13,14 @@ double SteadyClock::Seconds() const {
 FrameTimer::FrameTimer(const Clock& clock)
     : clock_(clock), last_process_(clock.Seconds()), rate_start_(last_process_) {}
 
+void FrameTimer::Restart() {
+  last_process_ = clock_.Seconds();
+  rate_start_ = last_process_;
+  ticks_ = 0;
+  frames_ = 0;
+  frame_rate_ = 0;
+}
+
 void FrameTimer::Idle(const std::function<void()>& onTimer) {
   const double now = clock_.Seconds();
   ++frames_;

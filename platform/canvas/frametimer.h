@@ -30,6 +30,10 @@ public:
   // The clock must outlive the timer. Time counts from construction.
   explicit FrameTimer(const Clock& clock);
 
+  // Time counts from now on: the time before (a start-up after the timer was made) gives no
+  // steps, and the frame rate is counted afresh.
+  void Restart();
+
   // Steps a second; 0 or less stops the logic (the time passing is not kept).
   void SetSpeed(double stepsPerSecond) { speed_ = stepsPerSecond; }
   double Speed() const { return speed_; }

@@ -13,18 +13,20 @@
 //                         as a walk command gives it
 //   step K command TEXT   the script command line TEXT runs (through the interpreter)
 //
-// The step runs with the path finder, the image cache on a recording device and the
-// interpreter (its scheduling pass as the script stage); the other later stages of the step are
-// not part of the engine yet. Fields for --print: scalars (StepCounter, FadeState, CurrentRoom, DeferredCountdown,
-// WaitMain, MouseX, MouseY, EnterExitQueue, Commands) and table fields written as
-// Table[index].field (RoomChars: name room x y direction animation frame walkTargetX walkTargetY
-// talkTime idleCount; Items: name state frame; TextLines: shown alpha active; KeyTable: pressed
-// down count).
+// The game starts as the engine starts it, with no window, GL or sound output (HeadlessGame):
+// like a running game it makes saves/, data/temp and ichlaufe.txt, removes the last two at the
+// end and honours the live-test files; the steps stop early when the game ends itself. The
+// step runs the interpreter (its scheduling pass as the script stage), the path finder and the
+// image cache; the other later stages of the step are not part of the engine yet. --seed seeds
+// the game's random generator. Fields for --print: scalars (StepCounter, FadeState,
+// CurrentRoom, DeferredCountdown, WaitMain, MouseX, MouseY, EnterExitQueue, Commands) and
+// table fields written as Table[index].field (RoomChars: name room x y direction animation
+// frame walkTargetX walkTargetY talkTime idleCount; Items: name state frame; TextLines: shown
+// alpha active; KeyTable: pressed down count).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,18 +35,8 @@
 #include "common/text/cp1252.h"
 #include "common/text/lines.h"
 #include "common/text/numbers.h"
-#include "engine/loader/gameloader.h"
-#include "engine/logic/imagecachemedia.h"
-#include "engine/logic/interpreterscripts.h"
-#include "engine/logic/logicstep.h"
-#include "engine/logic/pathwalk.h"
-#include "engine/script/interpreter.h"
-#include "engine/script/scripthost.h"
-#include "engine/world/console.h"
-#include "engine/media/imagecache.h"
-#include "engine/media/mediaarchives.h"
+#include "engine/app/headlessgame.h"
 #include "engine/world/world.h"
-#include "platform/canvas/recordingcanvas.h"
 #include "tools/quenplay-tool/commands.h"
 
 namespace quenplaytool {
@@ -64,50 +56,6 @@ class FixedClock final : public platform::Clock {
  public:
   double Seconds() const override { return seconds; }
   double seconds = 0.0;
-};
-
-// The interpreter's view of the engine in the tool: console lines go to the world's console,
-// images to the image cache; the rest is only noted.
-class ToolHost final : public quenplay::script::RecordingScriptHost {
- public:
-  ToolHost(World& world, quenplay::ImageCache& images) : world_(world), images_(images) {}
-  void AddConsoleLine(const std::string& text) override {
-    quenplay::AddConsoleLine(world_.Console, text);
-  }
-  void LoadImage(const std::string& name) override { images_.loadimage(name); }
-
- private:
-  World& world_;
-  quenplay::ImageCache& images_;
-};
-
-// The logic step's script calls, run by the interpreter and noted for --print Commands.
-class TracedScripts final : public quenplay::StepScripts {
- public:
-  explicit TracedScripts(quenplay::script::Interpreter& interpreter) : run_(interpreter) {}
-  void ExecuteScriptCommand(std::string_view line) override {
-    commands.emplace_back(line);
-    run_.ExecuteScriptCommand(line);
-  }
-  std::string ExpandText(std::string_view text) override { return run_.ExpandText(text); }
-  void QueueScriptBlock(const quenplay::StringList& script, std::string_view event, int mode,
-                        std::string_view keyword) override {
-    run_.QueueScriptBlock(script, event, mode, keyword);
-  }
-  std::vector<std::string> commands;
-
- private:
-  quenplay::InterpreterScripts run_;
-};
-
-// The script stage of the step as far as it is built: the interpreter's scheduling pass.
-class ScriptStage final : public quenplay::LaterStages {
- public:
-  explicit ScriptStage(quenplay::script::Interpreter& interpreter) : interpreter_(interpreter) {}
-  void ScriptScheduling(World&, quenplay::StageContext&) override { interpreter_.RunScripts(); }
-
- private:
-  quenplay::script::Interpreter& interpreter_;
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -264,7 +212,7 @@ const std::map<std::string, std::map<std::string, FieldReader>>& TableFields() {
 }
 
 // The value of a --print field, or nothing for a name the table does not know.
-std::optional<std::string> Field(const World& w, const TracedScripts& scripts,
+std::optional<std::string> Field(const World& w, const std::vector<std::string>& commands,
                                  const std::string& name) {
   const std::map<std::string, std::function<std::string()>> scalars = {
       {"StepCounter", [&] { return Num(w.step.StepCounter); }},
@@ -275,7 +223,7 @@ std::optional<std::string> Field(const World& w, const TracedScripts& scripts,
       {"MouseX", [&] { return Num(w.pointer.MouseX); }},
       {"MouseY", [&] { return Num(w.pointer.MouseY); }},
       {"EnterExitQueue", [&] { return Joined(w.EnterExitQueue); }},
-      {"Commands", [&] { return Joined(scripts.commands); }},
+      {"Commands", [&] { return Joined(commands); }},
   };
   if (const auto scalar = scalars.find(name); scalar != scalars.end()) return scalar->second();
   const std::size_t open = name.find('[');
@@ -326,57 +274,29 @@ int RunSteps(const Arguments& arguments) {
     events = std::move(*read);
   }
 
-  auto world = std::make_unique<World>();
-  World& w = *world;
-  quenplay::ResetBeforeLoad(w);
-  quenplay::GameDataRequest request;
+  std::vector<std::string> commands;  // outlives the game, whose trace fills it
+  FixedClock clock;
+  quenplay::HeadlessGame game(clock);
+  game.session().FixRandomSeed(static_cast<std::uint64_t>(seed));
+  quenplay::StartupRequest request;
   request.gameFolder = std::filesystem::absolute(arguments[0]);
   request.executableName = request.gameFolder.filename().string();
-  quenplay::GameData data;
-  std::string error;
-  if (!quenplay::LoadGameData(w, request, data, error)) {
-    std::fprintf(stderr, "%s\n", common::Cp1252ToUtf8(error).c_str());
-    return 1;
-  }
-  quenplay::ResetRunState(w);
-  // The live-test files of the game folder are left alone: the tool is no running game.
-  w.game.GameFolder.clear();
+  if (!game.Start(request)) return 1;
+  game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
 
-  platform::RecordingCanvas device;
-  quenplay::MediaArchives archives(data.dataFolder, data.archivePassword);
-  quenplay::ImageCache images(w, archives, device, [](const std::string& text) {
-    std::fprintf(stderr, "%s\n", common::Cp1252ToUtf8(text).c_str());
-  });
-  quenplay::ImageCacheMedia media(images, device);
-  ToolHost host(w, images);
-  quenplay::script::Interpreter interpreter(w, host);
-  TracedScripts scripts(interpreter);
-  ScriptStage stages(interpreter);
-  quenplay::PathWalk walk;
-  FixedClock clock;
-  quenplay::StepRandom random(static_cast<std::uint64_t>(seed));
-  quenplay::LogicServices services;
-  services.script = &scripts;
-  services.media = &media;
-  services.walk = &walk;
-  services.stages = &stages;
-  services.clock = &clock;
-  services.random = &random;
-  quenplay::LogicStep logic(w, services);
-
+  World& w = game.world();
   bool clickNoted = false;
-  for (int step = 1; step <= *steps && !logic.QuitRequested(); ++step) {
+  for (int step = 1; step <= *steps && !game.Ended(); ++step) {
     for (const Event& event : events) {
-      if (event.step == step) Apply(w, interpreter, event, clickNoted);
+      if (event.step == step) Apply(w, game.logic().interpreter(), event, clickNoted);
     }
     clock.seconds += 0.02;
-    logic.ProcessFrame();
-    device.ClearLines();
+    game.Step();
   }
 
   int status = 0;
   for (const std::string& name : fields) {
-    const auto value = Field(w, scripts, name);
+    const auto value = Field(w, commands, name);
     if (!value) {
       std::fprintf(stderr, "quenplay-tool steps: unknown field %s\n", name.c_str());
       status = 2;

@@ -42,10 +42,11 @@ inline fixturegame::Game GameAt(const std::string& resolution) {
   return game;
 }
 
-// Writes the game folder; false when a file could not be written.
-inline bool WriteGameFolder(const std::filesystem::path& folder,
-                            const std::string& resolution = "640") {
-  if (!fixturegame::WriteGame(folder, GameAt(resolution))) return false;
+// Writes the game folder of `game` (GameAt gives what start-up needs), with `pictures`
+// (member name, file bytes) added to gfx.dat; false when a file could not be written.
+inline bool WriteGameFolder(const std::filesystem::path& folder, const fixturegame::Game& game,
+                            const std::vector<std::pair<std::string, std::string>>& pictures = {}) {
+  if (!fixturegame::WriteGame(folder, game)) return false;
   const std::filesystem::path data = folder / "data";
   platform::ArchiveWriter font(data / "font.dat", platform::Compression::Deflate9);
   font.AddMemory("fontsta.bm1", Picture(256, 256, false));
@@ -55,11 +56,17 @@ inline bool WriteGameFolder(const std::filesystem::path& folder,
   platform::ArchiveWriter gfx(data / "gfx.dat", platform::Compression::Store);
   gfx.AddMemory("arrow.png", Picture(16, 16, true));
   gfx.AddMemory("sceneback.png", Picture(64, 32, true));
+  for (const auto& [name, bytes] : pictures) gfx.AddMemory(name, bytes);
   if (!gfx.Commit()) return false;
   return fixturegame::WriteArchive(folder,
                                    {{"theme.mod", std::string(64, 'm')},
                                     {"../escaped.mod", std::string(8, 'x')}},
                                    "music.dat");
+}
+
+inline bool WriteGameFolder(const std::filesystem::path& folder,
+                            const std::string& resolution = "640") {
+  return WriteGameFolder(folder, GameAt(resolution));
 }
 
 }  // namespace startupfixture

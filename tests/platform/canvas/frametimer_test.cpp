@@ -54,6 +54,15 @@ TEST(FrameTimer, SpeedAppliesFromTheNextCallAndStopsAtZero) {
   EXPECT_EQ(timer.Process([] {}), 0);
 }
 
+TEST(FrameTimer, RestartDropsTheTimeBefore) {
+  FakeClock clock;
+  platform::FrameTimer timer(clock);
+  clock.now += 0.53;  // start-up after the timer was made
+  timer.Restart();
+  clock.now += 0.03;
+  EXPECT_EQ(timer.Process([] {}), 1);
+}
+
 TEST(FrameTimer, CapsStepsPerCallAndDropsTheBacklog) {
   FakeClock clock;
   platform::FrameTimer timer(clock);

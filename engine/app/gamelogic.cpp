@@ -1,0 +1,68 @@
+#include "engine/app/gamelogic.h"
+
+#include <utility>
+
+#include "engine/logic/imagecachemedia.h"
+#include "engine/logic/interpreterscripts.h"
+#include "engine/startup/gamesession.h"
+
+namespace quenplay {
+
+// The step's script calls on the interpreter, with the trace in front.
+class GameLogic::Scripts final : public StepScripts {
+ public:
+  explicit Scripts(script::Interpreter& interpreter) : run_(interpreter) {}
+
+  void ExecuteScriptCommand(std::string_view line) override {
+    if (trace) trace(line);
+    run_.ExecuteScriptCommand(line);
+  }
+  std::string ExpandText(std::string_view text) override { return run_.ExpandText(text); }
+  void QueueScriptBlock(const StringList& script, std::string_view event, int mode,
+                        std::string_view keyword) override {
+    run_.QueueScriptBlock(script, event, mode, keyword);
+  }
+
+  std::function<void(std::string_view)> trace;
+
+ private:
+  InterpreterScripts run_;
+};
+
+// The later stages as far as the engine has them: the interpreter's scheduling pass.
+class GameLogic::Stages final : public LaterStages {
+ public:
+  explicit Stages(script::Interpreter& interpreter) : interpreter_(interpreter) {}
+  void ScriptScheduling(World&, StageContext&) override { interpreter_.RunScripts(); }
+
+ private:
+  script::Interpreter& interpreter_;
+};
+
+GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& app,
+                     const platform::Clock& clock)
+    : interpreter_(session.world(), host),
+      scripts_(std::make_unique<Scripts>(interpreter_)),
+      stages_(std::make_unique<Stages>(interpreter_)) {
+  if (session.images() != nullptr && session.device() != nullptr) {
+    media_ = std::make_unique<ImageCacheMedia>(*session.images(), *session.device());
+  }
+  LogicServices services;
+  services.script = scripts_.get();
+  services.media = media_.get();
+  services.walk = &walk_;
+  services.app = &app;
+  services.stages = stages_.get();
+  services.audio = session.audio();
+  services.clock = &clock;
+  services.random = &session.random();
+  step_ = std::make_unique<LogicStep>(session.world(), services);
+}
+
+GameLogic::~GameLogic() = default;
+
+void GameLogic::SetCommandTrace(std::function<void(std::string_view)> trace) {
+  scripts_->trace = std::move(trace);
+}
+
+}  // namespace quenplay

@@ -1,0 +1,57 @@
+#pragma once
+// The engine's core of a started game, assembled once and alike for the running game and the
+// headless tools: the script interpreter over the given host, and the logic step with
+//  - the interpreter for its script calls and its script-scheduling stage (RunScripts),
+//  - the path finder for walking,
+//  - the session's image cache (on the session's device) for its media and the session's
+//    sound device for the walk sounds,
+//  - the session's random generator, the one the interpreter draws from as well,
+//  - the game's clock for its gates (the frame timer's clock).
+// The step's other later stages (screen effects and sound timing, room change and camera) are
+// not part of the engine yet and do nothing.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/logic/logicstep.h"
+#include "engine/logic/pathwalk.h"
+#include "engine/script/interpreter.h"
+
+namespace quenplay {
+
+class GameSession;
+class ImageCacheMedia;
+
+class GameLogic {
+ public:
+  // The session must have started. Session, host, app and clock must outlive the logic.
+  GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& app,
+            const platform::Clock& clock);
+  ~GameLogic();
+  GameLogic(const GameLogic&) = delete;
+  GameLogic& operator=(const GameLogic&) = delete;
+
+  script::Interpreter& interpreter() { return interpreter_; }
+
+  // One logic step.
+  void ProcessFrame() { step_->ProcessFrame(); }
+  // A step found the builder's stop marker and told the app to quit; later steps do nothing.
+  bool QuitRequested() const { return step_->QuitRequested(); }
+
+  // Hands every command line the step runs itself (the deferred command, the fades' return
+  // commands) to `trace` before it runs; empty: none.
+  void SetCommandTrace(std::function<void(std::string_view)> trace);
+
+ private:
+  class Scripts;
+  class Stages;
+
+  script::Interpreter interpreter_;
+  std::unique_ptr<Scripts> scripts_;
+  std::unique_ptr<Stages> stages_;
+  PathWalk walk_;
+  std::unique_ptr<ImageCacheMedia> media_;  // null when the session has no image cache
+  std::unique_ptr<LogicStep> step_;
+};
+
+}  // namespace quenplay

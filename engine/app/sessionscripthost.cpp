@@ -1,0 +1,44 @@
+#include "engine/app/sessionscripthost.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/media/imagecache.h"
+#include "engine/media/soundcache.h"
+#include "engine/startup/gamesession.h"
+#include "engine/world/console.h"
+#include "engine/world/world.h"
+
+namespace quenplay {
+
+void SessionScriptHost::AddConsoleLine(const std::string& text) {
+  quenplay::AddConsoleLine(session_.world().Console, text);
+}
+
+void SessionScriptHost::LoadImage(const std::string& name) {
+  if (ImageCache* images = session_.images()) images->loadimage(name);
+}
+
+void SessionScriptHost::LoadSound(const std::string& name, int mode) {
+  if (SoundCache* sounds = session_.sounds()) sounds->loadsound(name, mode);
+}
+
+script::LocalTime SessionScriptHost::Now() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const double fraction =
+      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+  script::LocalTime time;
+  time.year = local.tm_year + 1900;
+  time.month = local.tm_mon + 1;
+  time.day = local.tm_mday;
+  time.secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+  if (time.secondsOfDay >= 86400.0) time.secondsOfDay = 86399.999;
+  return time;
+}
+
+int SessionScriptHost::Random(int range) { return session_.random().Next(range); }
+
+}  // namespace quenplay

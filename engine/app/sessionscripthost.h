@@ -1,0 +1,44 @@
+#pragma once
+// The interpreter's view of a started game without a window: the console, the session's image
+// and sound caches, the local clock and the session's random generator. Whatever needs the
+// game window (the pointer handlers, the system pointer, the window's position) does nothing
+// here; quitting is only noted (QuitAsked). AppScriptHost adds the window.
+#include "engine/script/scripthost.h"
+
+namespace quenplay {
+
+class GameSession;
+
+class SessionScriptHost : public script::ScriptHost {
+ public:
+  // The session must outlive the host.
+  explicit SessionScriptHost(GameSession& session) : session_(session) {}
+
+  void AddConsoleLine(const std::string& text) override;
+  void PointerMoved(int x, int y) override { (void)x, (void)y; }
+  // The repeated click belongs to the pointer handlers; nothing until they are connected.
+  void RepeatClick() override {}
+  void LoadImage(const std::string& name) override;
+  void LoadSound(const std::string& name, int mode) override;
+  // Save games are not connected yet: nothing is written or read.
+  void SaveGame(int slot) override { (void)slot; }
+  void LoadGame(int slot) override { (void)slot; }
+  void Quit() override { quitAsked_ = true; }
+  script::LocalTime Now() override;
+  int Random(int range) override;
+  IntPoint SystemPointer() override { return {}; }
+  void MoveSystemPointer(int x, int y) override { (void)x, (void)y; }
+  IntPoint ClientOrigin() override { return {}; }
+
+  // A script asked the game to end (Quit).
+  bool QuitAsked() const { return quitAsked_; }
+
+ protected:
+  GameSession& session() { return session_; }
+
+ private:
+  GameSession& session_;
+  bool quitAsked_ = false;
+};
+
+}  // namespace quenplay
