@@ -1,6 +1,6 @@
 #pragma once
 // A tree of the main window's left panel (the game pool above, the media pool below), each with
-// its button bar. The main window reaches the trees only through this interface.
+// its button bar: what the project reset and the settings dialog ask of either tree.
 #include <QWidget>
 
 namespace quendrel {

@@ -15,15 +15,20 @@
 #include <QUrl>
 
 #include "common/config/configfile.h"
+#include "editor/builder/gamebuilder.h"
 #include "editor/checker/checkallscripts.h"
 #include "editor/checker/commandtable.h"
+#include "editor/pools/ui/gamepoolview.h"
+#include "editor/pools/ui/mediapoolview.h"
 #include "editor/shell/commandline.h"
 #include "editor/shell/statuscounts.h"
 #include "editor/texts/positionsave.h"
 #include "editor/texts/uitexts.h"
 #include "platform/fs/diskname.h"
+#include "editor/ui/mainbuildhost.h"
+#include "editor/ui/mainpoolhost.h"
 #include "editor/ui/mdistandin.h"
-#include "editor/ui/poolplaceholder.h"
+#include "editor/ui/qtbuildprompter.h"
 #include "editor/ui/tform12.h"
 #include "editor/ui/tform13.h"
 #include "editor/ui/tmissingfiles.h"
@@ -47,6 +52,22 @@ constexpr RoomModeActions kRoomModeActions[] = {
     {RoomMode::Depth, "setupdeep", "toolbardeep"},
     {RoomMode::ItemField, "setupitem", "toolbaritemmap"},
     {RoomMode::FxShape, "FXShapesein1", "toolbarfx"},
+};
+
+// The Insert menu's actions and the category (game pool) or media kind (media pool) they add.
+struct InsertAction {
+  const char* name;
+  int what;
+};
+constexpr InsertAction kGameInserts[] = {
+    {"insertroom", kRoomCategory},     {"insertobject", kObjectCategory},   {"insertchar", kCharacterCategory},
+    {"insertitem", kItemCategory},     {"insertcutscene", kScriptCategory},
+};
+constexpr InsertAction kMediaInserts[] = {
+    {"insertpic", kImageMedia},
+    {"insertsound", kSoundMedia},
+    {"insertmusic", kMusicMedia},
+    {"insertmovie", kVideoMedia},
 };
 
 const char* FormNameOf(ProjectWindow window) {
@@ -79,6 +100,13 @@ TForm1::TForm1(const Setup& setup)
   AppUiTexts().SetLanguage(language);
 
   actions_ = std::make_unique<MainActions>(*this);
+  poolHost_ = std::make_unique<MainPoolHost>(*this);
+  buildPrompter_ = std::make_unique<QtBuildPrompter>(messages_);
+  buildHost_ = std::make_unique<MainBuildHost>(*this, delay_);
+  builder_ = std::make_unique<GameBuilder>(project_, *buildPrompter_, *buildHost_,
+                                           BuilderOptions{InstallDataFolder(editorDir_)});
+  delay_.setObjectName("delay");
+  connect(&delay_, &QTimer::timeout, this, [this] { builder_->delayTimer(); });
   BuildLayout();
   ConnectActions();
   ShowLanguageChecks();
@@ -112,7 +140,13 @@ TForm1::TForm1(const Setup& setup)
           [this] { Action("toolbarsave")->setEnabled(project_.ProjectModified); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The trees go while the host they call is still there.
+  delete gamepool_;
+  delete mediapool_;
+  gamepool_ = nullptr;
+  mediapool_ = nullptr;
+}
 
 // ---- layout ------------------------------------------------------------------------------------
 
@@ -126,8 +160,8 @@ void TForm1::BuildLayout() {
   Mainpanel_->setMinimumWidth(120);
   Mainpanel_->setMaximumWidth(400);
   Mainpanel_->installEventFilter(this);
-  gamepool_ = new PoolPlaceholder("Game pool", [this] { return trees_.game.Count(); }, Mainpanel_);
-  mediapool_ = new PoolPlaceholder("Media pool", [this] { return trees_.media.Count(); }, Mainpanel_);
+  gamepool_ = new GamePoolView(project_, trees_, *poolHost_, Mainpanel_);
+  mediapool_ = new MediaPoolView(project_, trees_, *poolHost_, Mainpanel_);
   mdiArea_ = new QMdiArea(splitter_);
   mdiArea_->setObjectName("mdiArea");
   mdiArea_->viewport()->setMouseTracking(true);
@@ -154,26 +188,11 @@ void TForm1::BuildLayout() {
 void TForm1::LayoutPools() {
   // The game pool fills the upper half of the left panel and the media pool the lower half;
   // each pool lays out its tree and its 21-pixel button bar inside.
+  if (!gamepool_ || !mediapool_) return;
   const int height = Mainpanel_->height();
   const int width = Mainpanel_->width();
   gamepool_->setGeometry(0, 0, width, height / 2);
   mediapool_->setGeometry(0, height / 2, width, height - height / 2);
-}
-
-void TForm1::SetGamePool(PoolView* pool) {
-  delete gamepool_;
-  gamepool_ = pool;
-  pool->setParent(Mainpanel_);
-  pool->show();
-  LayoutPools();
-}
-
-void TForm1::SetMediaPool(PoolView* pool) {
-  delete mediapool_;
-  mediapool_ = pool;
-  pool->setParent(Mainpanel_);
-  pool->show();
-  LayoutPools();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -217,6 +236,9 @@ void TForm1::ConnectActions() {
   });
   on("helpabout", [this] { ShowCompanion(companions_.about); });
   on("Action2", [this] { Action2Execute(); });
+  on("projectmakegame", [this] { builder_->projectmakegameExecute(); });
+  for (const InsertAction& a : kGameInserts) on(a.name, [this, what = a.what] { gamepool_->Insert(what); });
+  for (const InsertAction& a : kMediaInserts) on(a.name, [this, what = a.what] { mediapool_->Insert(what); });
   on("projectexit", [this] { close(); });
   on("projectNew", [this] { FileCommand(&ProjectFileCommands::New); });
   on("projectOpen", [this] { FileCommand(&ProjectFileCommands::Open); });

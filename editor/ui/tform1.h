@@ -3,7 +3,7 @@
 // the game pool above the media pool, and the status bar. It opens and closes the MDI editor
 // windows by their form names, switches the room editing modes, keeps the status bar counts and
 // the save button, restores the window set from config.ini at its first activation and records
-// it when it closes.
+// it when it closes. It owns the game builder behind "Create Game..." and its timer `delay`.
 //
 // The MDI editor windows are made by factories registered per form name (RegisterMdiWindow);
 // until a real window is registered, a stand-in that shows its mailbox requests takes its place.
@@ -32,8 +32,13 @@ class QSplitter;
 
 namespace quendrel {
 
+class GameBuilder;
+class GamePoolView;
+class MainBuildHost;
+class MainPoolHost;
 class MdiEditorWindow;
-class PoolView;
+class MediaPoolView;
+class QtBuildPrompter;
 class TForm12;
 class TForm13;
 class Tmissingfiles;
@@ -98,11 +103,16 @@ public:
   // An MDI window closed: its toggle shows the "show" caption again.
   void MdiWindowClosed(const QString& formName);
 
-  // The left panel's trees (replacing the placeholders); the main window owns them.
-  void SetGamePool(PoolView* pool);
-  void SetMediaPool(PoolView* pool);
-  PoolView* gamepool() const { return gamepool_; }
-  PoolView* mediapool() const { return mediapool_; }
+  // The left panel's trees; the main window owns them.
+  GamePoolView* gamepool() const { return gamepool_; }
+  MediaPoolView* mediapool() const { return mediapool_; }
+  // What the trees ask of the main window (its media file dialog is replaceable).
+  MainPoolHost& poolHost() const { return *poolHost_; }
+
+  // "Create Game...": the builder, its dialogs (the save dialog is replaceable) and its timer.
+  GameBuilder& builder() const { return *builder_; }
+  QtBuildPrompter& buildPrompter() const { return *buildPrompter_; }
+  const QTimer& delay() const { return delay_; }
 
   QAction* Action(const QString& name) const { return actions_->Find(name); }
   const MainActions& actions() const { return *actions_; }
@@ -183,10 +193,15 @@ private:
   QMdiArea* mdiArea_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QWidget* Mainpanel_ = nullptr;
-  PoolView* gamepool_ = nullptr;
-  PoolView* mediapool_ = nullptr;
+  GamePoolView* gamepool_ = nullptr;
+  MediaPoolView* mediapool_ = nullptr;
   QLabel* panels_[3] = {};
   QTimer savetimer_;
+  QTimer delay_;
+  std::unique_ptr<MainPoolHost> poolHost_;
+  std::unique_ptr<QtBuildPrompter> buildPrompter_;
+  std::unique_ptr<MainBuildHost> buildHost_;
+  std::unique_ptr<GameBuilder> builder_;
   std::map<std::string, MdiFactory> factories_;
   bool firstActivation_ = true;
   bool startMaximised_ = false;

@@ -7,6 +7,7 @@
 #include "common/config/configfile.h"
 #include "editor/files/projectcontainer.h"
 #include "editor/ui/tform1.h"
+#include "tools/make-demo/demoproject.h"
 
 namespace testsupport {
 
@@ -30,6 +31,20 @@ void WriteProject(const std::filesystem::path& file, const std::string& name,
   std::filesystem::create_directories(file.parent_path());
   std::string error;
   if (!quendrel::SaveProjectFile(project, trees, file, error)) ADD_FAILURE() << error;
+}
+
+std::filesystem::path WriteDemoProject(const std::filesystem::path& folder, quendrel::demo::DemoMedia* media) {
+  quendrel::demo::DemoMedia written;
+  std::string error;
+  std::filesystem::create_directories(folder / "media");
+  if (!quendrel::demo::WriteDemoMedia(folder / "media", written, error)) ADD_FAILURE() << error;
+  quendrel::Project project;
+  quendrel::PoolTrees trees;
+  quendrel::demo::BuildDemoProject(written, project, trees);
+  const std::filesystem::path file = folder / (std::string(quendrel::demo::kDemoName) + ".adv");
+  if (!quendrel::SaveProjectFile(project, trees, file, error)) ADD_FAILURE() << error;
+  if (media) *media = written;
+  return file;
 }
 
 EditorHarness::EditorHarness(const std::string& fixture, std::vector<std::string> args) : args_(std::move(args)) {

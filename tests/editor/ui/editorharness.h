@@ -12,6 +12,7 @@
 #include "editor/ui/editorprogram.h"
 #include "editor/ui/uimessages.h"
 #include "tests/support/tempdir.h"
+#include "tools/make-demo/demomedia.h"
 
 namespace testsupport {
 
@@ -30,6 +31,11 @@ public:
 // Writes a project container named after `name` into `file`, with what `fill` puts in.
 void WriteProject(const std::filesystem::path& file, const std::string& name,
                   const std::function<void(quendrel::Project&)>& fill = {});
+
+// Writes the demo project (make-demo's) into `folder`: Demo.adv and its media in media/. The
+// path of Demo.adv; `media` (optional) receives the media files written.
+std::filesystem::path WriteDemoProject(const std::filesystem::path& folder,
+                                       quendrel::demo::DemoMedia* media = nullptr);
 
 class EditorHarness {
 public:

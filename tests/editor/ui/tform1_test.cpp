@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include "editor/ui/tgamesetup.h"
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
 #include "editor/languages/ui/tform16.h"
+#include "editor/pools/ui/gamepoolview.h"
+#include "editor/pools/ui/mediapoolview.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/tmissingfiles.h"
@@ -502,10 +505,11 @@ TEST(TForm1Files, MissingFilesDialog) {
 
 TEST(TForm1, ScreenshotOfTheMainWindow) {
   testsupport::TempDir dir;
-  testsupport::WriteProject(dir / "Castle.adv", "Castle", [](quendrel::Project& p) { p.Rooms.Edit(1)->name = "hall"; });
-  EditorHarness editor("", {(dir / "Castle.adv").string()});
+  EditorHarness editor("", {testsupport::WriteDemoProject(dir.path()).string()});
   editor.StartAndActivate();
-  EXPECT_EQ(editor.form().windowTitle(), "Quendrel (Castle)");
+  EXPECT_EQ(editor.form().windowTitle(), "Quendrel (Demo)");
+  QTest::mouseClick(editor.form().gamepool()->showAllButton(), Qt::LeftButton);
+  QTest::mouseClick(editor.form().mediapool()->showAllButton(), Qt::LeftButton);
   editor.form().Action("windowroom")->trigger();
   editor.form().Action("windowskript")->trigger();
   const QPixmap shot = editor.form().grab();
