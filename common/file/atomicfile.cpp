@@ -19,7 +19,10 @@ bool Fail(std::string* error, const std::string& what, const std::filesystem::pa
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
   std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string tmpl = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += file.filename().string();
+  name += ".XXXXXX";
+  std::string tmpl = (folder / name).string();
   int fd = mkstemp(tmpl.data());
   if (fd < 0) return Fail(error, "Cannot create a temporary file beside", file);
   // Keep the permissions of the file being replaced; a new file gets the usual 0644 (umask).

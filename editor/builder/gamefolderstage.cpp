@@ -76,7 +76,10 @@ bool GameFolderStage::Commit(std::string* error) {
 
 bool ReplaceWithCopy(const fs::path& source, const fs::path& target, bool executable, std::string* error) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".XXXXXX";
+  std::string tmp = (folder / name).string();
   const int fd = mkstemp(tmp.data());
   if (fd < 0) return Fail(error, "Cannot write " + Shown(target) + ": " + std::strerror(errno));
   ::close(fd);

@@ -97,7 +97,12 @@ ArchiveWriter::ArchiveWriter(fs::path target, Compression compression, std::stri
 
 bool ArchiveWriter::Accept(std::string_view name, std::string* error) const {
   if (!IsBareFileName(name)) {
-    if (error) *error = "\"" + std::string(name) + "\" is not a bare file name and cannot be an archive member.";
+    if (error) {
+      std::string text(1, '"');
+      text += name;
+      text += "\" is not a bare file name and cannot be an archive member.";
+      *error = std::move(text);
+    }
     return false;
   }
   for (const Pending& m : members_) {
@@ -148,7 +153,10 @@ bool ArchiveWriter::Commit(std::string* error) {
   // renames it over that file; it is given our own temporary file, which replaces the target
   // only once it is complete and on disk.
   fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-  std::string tmpl = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += target_.filename().string();
+  name += ".XXXXXX";
+  std::string tmpl = (folder / name).string();
   int fd = mkstemp(tmpl.data());
   if (fd < 0) return fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
   ::close(fd);
