@@ -226,6 +226,13 @@ void PoolPanel::FolderPressed() {
   if (TreeNode* folder = NewFolder()) StartRename(folder);
 }
 
+void PoolPanel::AddMenuAction(QMenu& menu, bool shown, const char* name, int text, std::function<void()> run) {
+  if (!shown) return;
+  QAction* action = menu.addAction(UiTextOf(text));
+  action->setObjectName(name);
+  connect(action, &QAction::triggered, this, std::move(run));
+}
+
 void PoolPanel::ShowContextMenu(TreeNode* node, const QPoint& globalPos) {
   if (menu_) menu_->deleteLater();
   menu_ = new QMenu(this);

@@ -10,6 +10,7 @@
 // replace (New, Open) is shown at once. The panel is the main window's PoolView.
 #include <QTreeView>
 #include <QWidget>
+#include <functional>
 
 #include "editor/ui/poolview.h"
 #include "editor/pools/poolhost.h"
@@ -103,6 +104,8 @@ protected:
   virtual QString RenamedText(TreeNode* node, const QString& typed) = 0;
   virtual void NameRoots() = 0;
   void ShowContextMenu(TreeNode* node, const QPoint& globalPos);
+  // Adds the context-menu entry `name` with UI text `text` running `run`, when `shown`.
+  void AddMenuAction(QMenu& menu, bool shown, const char* name, int text, std::function<void()> run);
   static QString UiTextOf(int n);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
