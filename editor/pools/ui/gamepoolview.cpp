@@ -23,7 +23,7 @@ void GamePoolView::DoubleClicked() {
 }
 
 QString GamePoolView::RenamedText(TreeNode* node, const QString& typed) {
-  return FromProjectText(gamePool_.RenameEnded(node, ToProjectText(typed)));
+  return FromCp1252(gamePool_.RenameEnded(node, ToCp1252(typed)));
 }
 
 void GamePoolView::NameRoots() { NameGameRoots(gamePool_.tree()); }

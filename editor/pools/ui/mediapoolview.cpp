@@ -27,7 +27,7 @@ void MediaPoolView::DoubleClicked() {
 }
 
 QString MediaPoolView::RenamedText(TreeNode* node, const QString& typed) {
-  return FromProjectText(mediaPool_.RenameEnded(node, ToProjectText(typed)));
+  return FromCp1252(mediaPool_.RenameEnded(node, ToCp1252(typed)));
 }
 
 void MediaPoolView::NameRoots() { NameMediaRoots(mediaPool_.tree()); }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "editor/ui/poolview.h"
+#include "editor/ui/uitext.h"
 #include "editor/pools/poolhost.h"
 #include "editor/pools/treepool.h"
 #include "editor/pools/ui/poolitemmodel.h"
@@ -106,7 +107,6 @@ protected:
   void ShowContextMenu(TreeNode* node, const QPoint& globalPos);
   // Adds the context-menu entry `name` with UI text `text` running `run`, when `shown`.
   void AddMenuAction(QMenu& menu, bool shown, const char* name, int text, std::function<void()> run);
-  static QString UiTextOf(int n);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TreePool& pool_;
@@ -123,9 +123,5 @@ private:
   QMenu* menu_ = nullptr;
   int hintText_;
 };
-
-// Project text (CP-1252) and widget text.
-QString FromProjectText(const std::string& text);
-std::string ToProjectText(const QString& text);
 
 }  // namespace quendrel
