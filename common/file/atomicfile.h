@@ -10,7 +10,7 @@ namespace common {
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 
-// The pieces of such a replacement, for writers that fill the temporary file themselves.
+// The steps of such a replacement, for writers that fill the temporary file themselves.
 // A new, empty file in the folder of `file` under a hidden name made from its own ("." + name +
 // six random characters); its path, or an empty path with errno set. With `fd` the file stays
 // open and its descriptor is returned there; without, it is closed.
