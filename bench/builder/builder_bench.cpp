@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 
+#include "bench/common/ratioreporter.h"
 #include "common/file/atomicfile.h"
 #include "editor/builder/builtinfont.h"
 #include "editor/builder/gamebuilder.h"
@@ -137,26 +137,14 @@ void BM_ZipBaseline(benchmark::State& state) {
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ZipBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  std::map<std::string, double> seconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  benchsupport::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto a = reporter.seconds.find("BM_Build/iterations:3/real_time");
-  auto b = reporter.seconds.find("BM_ZipBaseline/iterations:3/real_time");
-  if (a != reporter.seconds.end() && b != reporter.seconds.end() && b->second > 0)
-    std::printf("BM_Build / BM_ZipBaseline = %.2f (aim: at most 1.3)\n", a->second / b->second);
+  if (const auto r = reporter.Ratio("BM_Build/iterations:3/real_time", "BM_ZipBaseline/iterations:3/real_time"))
+    std::printf("BM_Build / BM_ZipBaseline = %.2f (aim: at most 1.3)\n", *r);
   benchmark::Shutdown();
   return 0;
 }

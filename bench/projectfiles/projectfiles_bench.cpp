@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
+#include "bench/common/ratioreporter.h"
 #include "common/file/atomicfile.h"
 #include "editor/files/projectcontainer.h"
 
@@ -151,26 +151,15 @@ BENCHMARK(BM_OpenUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 BENCHMARK(BM_OpenRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_UnzipBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  std::map<std::string, double> seconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  benchsupport::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto ratio = [&](const char* ours, const char* theirs) {
-    auto a = reporter.seconds.find(ours), b = reporter.seconds.find(theirs);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
-    std::printf("%s / %s = %.2f (aim: at most 1.5)\n", ours, theirs, a->second / b->second);
+    if (const auto r = reporter.Ratio(ours, theirs))
+      std::printf("%s / %s = %.2f (aim: at most 1.5)\n", ours, theirs, *r);
   };
   ratio("BM_Save/iterations:5/real_time", "BM_ZipBaseline/iterations:5/real_time");
   ratio("BM_Open/iterations:5/real_time", "BM_UnzipBaseline/iterations:5/real_time");

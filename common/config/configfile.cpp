@@ -16,17 +16,22 @@ bool Matches(const std::string& line, const std::string& key) {
 }
 }  // namespace
 
-std::string ReadConfigValue(const std::string& fileName, const std::filesystem::path& folder,
-                            const std::string& key) {
-  std::string result = "-1";
-  std::vector<std::string> lines;
+ConfigValues::ConfigValues(const std::string& fileName, const std::filesystem::path& folder) {
   std::error_code ec;
-  std::filesystem::path file = folder / fileName;
-  if (!std::filesystem::is_regular_file(file, ec)) return result;
-  if (!ReadTextLines(file, lines)) return result;
-  for (const auto& line : lines)
+  const std::filesystem::path file = folder / fileName;
+  if (!std::filesystem::is_regular_file(file, ec) || !ReadTextLines(file, lines_)) lines_.clear();
+}
+
+std::string ConfigValues::Get(const std::string& key) const {
+  std::string result = "-1";
+  for (const auto& line : lines_)
     if (Matches(line, key)) result = line.size() > key.size() + 3 ? line.substr(key.size() + 3) : std::string();
   return result;
+}
+
+std::string ReadConfigValue(const std::string& fileName, const std::filesystem::path& folder,
+                            const std::string& key) {
+  return ConfigValues(fileName, folder).Get(key);
 }
 
 bool WriteConfigValue(const std::string& fileName, const std::filesystem::path& folder,

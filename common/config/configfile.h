@@ -4,6 +4,7 @@
 // and nums.sav. Paths are resolved against the given folder; the current folder never changes.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace common {
 
@@ -11,6 +12,17 @@ namespace common {
 // "-1" when the file or the key is missing or the file cannot be read.
 std::string ReadConfigValue(const std::string& fileName, const std::filesystem::path& folder,
                             const std::string& key);
+
+// The file read once, for a caller that wants many keys: Get(key) is what ReadConfigValue gives
+// for the file as it was when it was read.
+class ConfigValues {
+public:
+  ConfigValues(const std::string& fileName, const std::filesystem::path& folder);
+  std::string Get(const std::string& key) const;
+
+private:
+  std::vector<std::string> lines_;
+};
 
 // Sets key to value: every line beginning with key + " =" is replaced by key + " = " + value,
 // or the line is appended when none matched. The file is replaced atomically. Returns true when

@@ -2,19 +2,18 @@
 
 namespace common {
 
-std::string GetField(std::string_view line, int n) {
+std::string_view FieldView(std::string_view line, int n) {
   if (n < 1) return {};
-  int field = 1;
   size_t start = 0;
-  for (size_t i = 0; i <= line.size(); ++i) {
-    if (i == line.size() || line[i] == ';') {
-      if (field == n) return std::string(line.substr(start, i - start));
-      ++field;
-      start = i + 1;
-    }
+  for (int field = 1; field < n; ++field) {
+    const size_t semi = line.find(';', start);
+    if (semi == std::string_view::npos) return {};
+    start = semi + 1;
   }
-  return {};
+  return line.substr(start, line.find(';', start) - start);
 }
+
+std::string GetField(std::string_view line, int n) { return std::string(FieldView(line, n)); }
 
 std::string CommaToPoint(std::string_view text) {
   std::string out(text);

@@ -8,6 +8,8 @@ namespace common {
 
 // Field n (from 1) of a ";"-separated line, untrimmed; empty when the line has fewer fields.
 std::string GetField(std::string_view line, int n);
+// The same field without a copy: a view into `line`.
+std::string_view FieldView(std::string_view line, int n);
 
 // Every "," replaced by "." (before a real is converted).
 std::string CommaToPoint(std::string_view text);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/text/lowercase.h"
+
 namespace common {
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
@@ -56,15 +58,8 @@ std::string BoolToStr(bool value) { return value ? "-1" : "0"; }
 std::optional<bool> StrToBool(std::string_view text) {
   if (auto v = StrToInt(text)) return *v != 0;
   if (auto f = StrToFloat(text)) return *f != 0.0;
-  auto lower = [](std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-  };
-  std::string t = lower(text);
-  if (t == "true") return true;
-  if (t == "false") return false;
+  if (SameText(text, "true")) return true;
+  if (SameText(text, "false")) return false;
   return std::nullopt;
 }
 

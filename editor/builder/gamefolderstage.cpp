@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/file/atomicfile.h"
 #include "platform/fs/diskname.h"
 #include "platform/fs/removetree.h"
 
@@ -75,11 +76,8 @@ bool GameFolderStage::Commit(std::string* error) {
 }
 
 bool ReplaceWithCopy(const fs::path& source, const fs::path& target, bool executable, std::string* error) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(tmp.data());
-  if (fd < 0) return Fail(error, "Cannot write " + Shown(target) + ": " + std::strerror(errno));
-  ::close(fd);
+  const std::string tmp = common::CreateTempBeside(target).string();
+  if (tmp.empty()) return Fail(error, "Cannot write " + Shown(target) + ": " + std::strerror(errno));
   auto fail = [&](const std::string& why) {
     ::unlink(tmp.c_str());
     return Fail(error, "Cannot copy " + Shown(source) + " to " + Shown(target) + ": " + why);

@@ -7,9 +7,11 @@
 
 namespace quendrel {
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder(std::string_view prefix) {
   std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "quendrel-build-XXXXXX").string();
+  std::string name(prefix);
+  name += "-XXXXXX";
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / name).string();
   if (!ec && mkdtemp(pattern.data())) path_ = pattern;
 }
 

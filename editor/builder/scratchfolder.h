@@ -1,13 +1,15 @@
 #pragma once
 // A fresh folder below the system's temporary folder for a build's temporary files (the image
-// pairs), removed with everything in it when the build ends.
+// pairs, the font pages), removed with everything in it when the build ends.
 #include <filesystem>
+#include <string_view>
 
 namespace quendrel {
 
 class ScratchFolder {
 public:
-  ScratchFolder();
+  // The folder's name is `prefix` + "-" + six random characters.
+  explicit ScratchFolder(std::string_view prefix = "quendrel-build");
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -127,10 +127,10 @@ bool EntityReader::Frames(Grid& frames, int row, std::string_view what) {
     Rframe fr;
     fr.image1 = image1;
     fr.image2 = image2;
-    if (!r_.ToInt(FieldView(line, 1), fr.x1, "frame offset x1") || !r_.ToInt(FieldView(line, 2), fr.y1, "frame offset y1") ||
-        !r_.ToInt(FieldView(line, 3), fr.x2, "frame offset x2") || !r_.ToInt(FieldView(line, 4), fr.y2, "frame offset y2"))
+    if (!r_.ToInt(common::FieldView(line, 1), fr.x1, "frame offset x1") || !r_.ToInt(common::FieldView(line, 2), fr.y1, "frame offset y1") ||
+        !r_.ToInt(common::FieldView(line, 3), fr.x2, "frame offset x2") || !r_.ToInt(common::FieldView(line, 4), fr.y2, "frame offset y2"))
       return false;
-    fr.script = common::UnescapeSemicolons(FieldView(line, 5));
+    fr.script = common::UnescapeSemicolons(common::FieldView(line, 5));
     if (!(fr == Rframe{})) *frames.Edit(row, f) = std::move(fr);
   }
   return true;
@@ -147,7 +147,7 @@ bool EntityReader::Item(std::string_view header) {
       std::string_view line;
       if (!r_.Take(line, "item frame")) return false;
       if (line == ";") continue;  // an unused frame
-      ItemFrame fr{std::string(FieldView(line, 1)), common::UnescapeSemicolons(FieldView(line, 2))};
+      ItemFrame fr{std::string(common::FieldView(line, 1)), common::UnescapeSemicolons(common::FieldView(line, 2))};
       if (!(fr == ItemFrame{})) *item.frames.Edit(s, f) = std::move(fr);
     }
     if (!Byte(item.speed[s], "item speed")) return false;

@@ -28,7 +28,7 @@ public:
   const std::vector<std::filesystem::path>& Folders() const { return folders_; }
   int Count() const { return static_cast<int>(entries_.size()); }
   // The counter label: "(" + count + ")".
-  std::string CountLabel() const { return "(" + std::to_string(Count()) + ")"; }
+  std::string CountLabel() const { return std::string(1, '(').append(std::to_string(Count())).append(1, ')'); }
 
   // Looks in `folder` for the file name of every listed entry, letter case ignored. A found file
   // becomes the path of the first media entry of that kind and name (exact), the entry leaves

@@ -223,7 +223,7 @@ bool SettingsReader::Verbs() {
 
 bool SettingsReader::Tree(TreeModel& tree, std::string_view endLine) {
   TreeLineReader lines(tree);
-  const std::string what = "\"" + std::string(endLine) + "\"";
+  const std::string what = std::string(1, '"').append(endLine).append(1, '"');
   for (;;) {
     std::string_view line;
     if (!r_.Take(line, what)) return false;
@@ -235,7 +235,8 @@ bool SettingsReader::Tree(TreeModel& tree, std::string_view endLine) {
 bool SettingsReader::Media(mediaspeicher& table, std::string_view endLine, int list, bool videos,
                            std::string_view kind) {
   const bool toEnd = endLine.empty();
-  const std::string what = toEnd ? std::string("media name") : "\"" + std::string(endLine) + "\"";
+  const std::string what =
+      toEnd ? std::string("media name") : std::string(1, '"').append(endLine).append(1, '"');
   int slot = 0;
   bool full = false;
   for (;;) {

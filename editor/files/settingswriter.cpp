@@ -80,7 +80,8 @@ std::string WriteSettingsFile(const Project& p, const PoolTrees& trees) {
   setup += Flag(g.CheckBox1);
   setup += Flag(g.infozeile);
   setup += g.taskhide ? ";hide" : ";show";
-  setup += ";" + common::IntToStr(p.RightClickMode);
+  setup += ';';
+  setup += common::IntToStr(p.RightClickMode);
   w.Line(Key("Setup", setup));
   w.Bool(p.MouseCursors.useWheel);
   w.Int(g.fadebarmenu);

@@ -112,16 +112,6 @@ bool LineReader::Fail(std::string_view message) {
   return false;
 }
 
-std::string_view FieldView(std::string_view line, int n) {
-  size_t start = 0;
-  for (int k = 1; k < n; ++k) {
-    const size_t semi = line.find(';', start);
-    if (semi == std::string_view::npos) return {};
-    start = semi + 1;
-  }
-  return line.substr(start, line.find(';', start) - start);
-}
-
 std::string_view Column(std::string_view line, size_t col, size_t len) {
   if (col < 1 || col > line.size()) return {};
   return line.substr(col - 1, len);

@@ -81,9 +81,6 @@ private:
   int takenLine_ = 0;         // number of the line taken last
 };
 
-// Field n (from 1) of a ";"-separated line, as common::GetField gives it, without a copy.
-std::string_view FieldView(std::string_view line, int n);
-
 // Characters from column `col` (from 1) of a line, `len` of them or the rest: the fixed columns
 // of key-value lines.
 std::string_view Column(std::string_view line, size_t col, size_t len = std::string_view::npos);

@@ -1,36 +1,15 @@
 #include "editor/fonts/renderfontatlas.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "editor/builder/scratchfolder.h"
 #include "editor/fonts/fontatlas.h"
 #include "editor/texts/uitexts.h"
 #include "platform/archive/archivewriter.h"
-#include "platform/fs/removetree.h"
 #include "platform/image/bmpcodec.h"
 
 namespace quendrel {
 namespace {
-
-// A fresh folder below the system's temporary folder, removed again with everything in it.
-class ScratchFolder {
-public:
-  ScratchFolder() {
-    std::error_code ec;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(ec) / "quendrel-fonts-XXXXXX").string();
-    if (!ec && mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    if (!path_.empty()) platform::RemoveFolderTree(path_);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
 
 bool EncodePage(const FontPage& page, std::string& bmp, std::string* error) {
   platform::Image image = platform::MakeImage(kFontPageSize, kFontPageSize);
@@ -41,28 +20,31 @@ bool EncodePage(const FontPage& page, std::string& bmp, std::string* error) {
   return platform::EncodeBmp16(image, bmp, error);
 }
 
-// One font's archive at `file`.
-bool WriteFontArchive(const FontAtlas& atlas, int n, const std::filesystem::path& file,
-                      std::string* error) {
-  platform::ArchiveWriter archive(file, platform::Compression::Deflate9);
-  for (int p = 1; p <= atlas.pages; ++p) {
-    for (bool alpha : {false, true}) {
-      std::string bmp;
-      if (!EncodePage(alpha ? atlas.alpha[p - 1] : atlas.colour[p - 1], bmp, error) ||
-          !archive.AddMemory(FontPageName(n, p, alpha), std::move(bmp), {}, error))
-        return false;
-    }
-  }
-  return archive.AddMemory(FontDataName(n), FontDataText(atlas), {}, error) &&
-         archive.Commit(error);
+std::string PageName(const std::string& stem, int page, bool alpha) {
+  return stem + (alpha ? ".al" : ".bm") + std::to_string(page);
 }
+
+std::string FontStem(int font) { return "font" + std::to_string(font); }
 
 }  // namespace
 
 std::string FontArchiveName(int font) { return "font.00" + std::to_string(font); }
 std::string FontDataName(int font) { return "fontdata.00" + std::to_string(font); }
-std::string FontPageName(int font, int page, bool alpha) {
-  return "font" + std::to_string(font) + (alpha ? ".al" : ".bm") + std::to_string(page);
+std::string FontPageName(int font, int page, bool alpha) { return PageName(FontStem(font), page, alpha); }
+
+bool WriteFontArchive(const FontAtlas& atlas, const std::string& pageStem, const std::string& dataName,
+                      const std::filesystem::path& file, std::string* error) {
+  platform::ArchiveWriter archive(file, platform::Compression::Deflate9);
+  for (int p = 1; p <= atlas.pages; ++p) {
+    for (bool alpha : {false, true}) {
+      std::string bmp;
+      const size_t index = static_cast<size_t>(p - 1);
+      if (!EncodePage(alpha ? atlas.alpha[index] : atlas.colour[index], bmp, error) ||
+          !archive.AddMemory(PageName(pageStem, p, alpha), std::move(bmp), {}, error))
+        return false;
+    }
+  }
+  return archive.AddMemory(dataName, FontDataText(atlas), {}, error) && archive.Commit(error);
 }
 
 bool RenderFontAtlas(const FontTable& fonts, const std::filesystem::path& dataFolder,
@@ -72,7 +54,7 @@ bool RenderFontAtlas(const FontTable& fonts, const std::filesystem::path& dataFo
     if (error) *error = GetLangText(117);
     return false;
   }
-  ScratchFolder scratch;
+  ScratchFolder scratch("quendrel-fonts");
   if (scratch.path().empty()) {
     if (error) *error = "No temporary folder could be made for the font pages.";
     return false;
@@ -83,7 +65,8 @@ bool RenderFontAtlas(const FontTable& fonts, const std::filesystem::path& dataFo
     FontAtlas atlas;
     if (!RenderFontPages(fonts[n], atlas, error)) return false;
     const std::filesystem::path file = scratch.path() / FontArchiveName(n);
-    if (!WriteFontArchive(atlas, n, file, error) || !fontsDat.AddFile(file, {}, error))
+    if (!WriteFontArchive(atlas, FontStem(n), FontDataName(n), file, error) ||
+        !fontsDat.AddFile(file, {}, error))
       return false;
   }
   return fontsDat.Commit(error);

@@ -22,6 +22,13 @@ std::string FontArchiveName(int font);                     // "font.00" + n
 std::string FontDataName(int font);                        // "fontdata.00" + n
 std::string FontPageName(int font, int page, bool alpha);  // "font" + n + ".bm"/".al" + p
 
+struct FontAtlas;
+// One font's archive at `file`, deflated (level 9): the colour and alpha page of each page p as
+// `pageStem` + ".bm" + p and `pageStem` + ".al" + p, then the metrics as `dataName`. The game
+// fonts' stem is "font" + n; the built-in font writes its own names the same way.
+bool WriteFontArchive(const FontAtlas& atlas, const std::string& pageStem, const std::string& dataName,
+                      const std::filesystem::path& file, std::string* error = nullptr);
+
 // Shows a progress text (the builder's status panel).
 using BuildStatus = std::function<void(const std::string&)>;
 

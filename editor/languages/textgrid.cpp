@@ -59,7 +59,7 @@ std::vector<TextGridRow> TakeTextGridRows(LanguageTable& languages, int tab, int
   std::vector<TextGridRow> rows(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     TextGridRow& row = rows[i];
-    if (TakeNewMark(texts[i])) row.mark = "X";
+    if (TakeNewMark(texts[i])) row.mark.assign(1, 'X');
     row.originVoice = lists.voices ? At(languages[0].*lists.voices, i) : " ";
     row.originText = texts[i];
     if (!lang) continue;

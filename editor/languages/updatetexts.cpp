@@ -1,33 +1,18 @@
 #include "editor/languages/updatetexts.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "common/text/fields.h"
 #include "common/text/lowercase.h"
 #include "editor/languages/projectscripts.h"
+#include "editor/languages/textgrid.h"
 #include "editor/languages/textmarks.h"
 #include "editor/textids/textcommands.h"
 
 namespace quendrel {
 namespace {
-
-// Each origin list the clean-up goes over, with its speech-file list.
-struct OriginList {
-  Lines RLang::*texts;
-  Lines RLang::*voices;
-};
-constexpr std::array<OriginList, 7> kOriginLists = {{
-    {&RLang::speech, &RLang::voicespeech},
-    {&RLang::offspeech, &RLang::voiceoffspeech},
-    {&RLang::showinfo, nullptr},
-    {&RLang::textout, nullptr},
-    {&RLang::setstring, nullptr},
-    {&RLang::row, nullptr},
-    {&RLang::kommandos, nullptr},
-}};
 
 template <class F>
 void ForEachNamedLanguage(LanguageTable& languages, F&& f) {
@@ -180,7 +165,9 @@ void CollectCommandTexts(LanguageTable& languages, const CommandSettings& comman
 
 void CleanUpOriginLists(LanguageTable& languages) {
   RLang& origin = languages[0];
-  for (const OriginList& kind : kOriginLists) {
+  // Each origin list with its speech-file list, as the language tool's tabs show them.
+  for (int tab = 0; tab < kTextTabCount; ++tab) {
+    const TextTabLists kind = TabLists(tab);
     Lines& texts = origin.*kind.texts;
     std::vector<bool> keep(texts.size(), true);
     bool deleted = false;

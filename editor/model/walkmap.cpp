@@ -49,8 +49,6 @@ Lines* Walkmap::EditScript(int x, int y) {
   return &scripts_[Key(x, y)];
 }
 
-void Walkmap::ClearScripts() { scripts_.clear(); }
-
 size_t Walkmap::AllocatedBytes() const {
   size_t bytes = blocked_.capacity();
   for (const auto& [key, lines] : scripts_) {

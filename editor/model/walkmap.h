@@ -37,8 +37,6 @@ public:
   const Lines& script(int x, int y) const;
   // The cell's script to write; gives the cell a script (hasScript 1). Null outside the map.
   Lines* EditScript(int x, int y);
-  // Releases every cell script (hasScript 0 everywhere); the blocked bytes stay.
-  void ClearScripts();
   int ScriptCount() const { return static_cast<int>(scripts_.size()); }
 
   // Calls f(x, y, script) for every cell with a script: column x outer, row y inner, as the

@@ -39,12 +39,6 @@ int WordListOf(int kind, std::string_view path) {
 
 }  // namespace
 
-int MediaKindOfImage(int image) {
-  for (const MediaKindInfo& k : kMediaKinds)
-    if (k.image == image) return k.kind;
-  return -1;
-}
-
 std::string MediaName(std::string_view path) {
   const size_t sep = path.find_last_of("\\/");
   std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);

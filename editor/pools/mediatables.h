@@ -30,9 +30,6 @@ struct MediaKindInfo {
 
 extern const std::array<MediaKindInfo, kMediaKindCount> kMediaKinds;
 
-// The kind of an image index; -1 for folders and unknown images.
-int MediaKindOfImage(int image);
-
 // The media name of a file, in the file's own case: its file name (after the last "\" or "/")
 // without the extension. When the fourth character from the end is ".", the last four go; else
 // when the fifth is ".", the last five; else the last three (a two-letter extension with its

@@ -15,14 +15,6 @@ void SortSubtree(TreeModel& tree, TreeNode* node) {
   for (int i = 0; i < node->ChildCount(); ++i) SortSubtree(tree, node->Child(i));
 }
 
-bool FindNode(const TreeModel& tree, std::string_view name, int image, const TreeNode* except) {
-  bool found = false;
-  tree.ForEachTopDown([&](const TreeNode& node, int) {
-    if (!found && &node != except && node.image == image && common::SameText(node.text, name)) found = true;
-  });
-  return found;
-}
-
 }  // namespace
 
 bool PoolTextLess(std::string_view a, std::string_view b) {
@@ -54,14 +46,6 @@ int NodeCategoryIndex(const TreeModel& tree, const TreeNode* node) {
 }
 
 int SelectedCategoryIndex(const TreeModel& tree) { return NodeCategoryIndex(tree, tree.Selected()); }
-
-bool NodeExists(const TreeModel& tree, std::string_view name, int image) {
-  return FindNode(tree, name, image, nullptr);
-}
-
-bool OtherNodeExists(const TreeModel& tree, std::string_view name, int image, const TreeNode* except) {
-  return FindNode(tree, name, image, except);
-}
 
 TreeNode* AddNewFolder(TreeModel& tree, uint16_t& counter) {
   TreeNode* folder = tree.Selected();

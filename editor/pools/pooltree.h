@@ -28,12 +28,6 @@ int NodeCategoryIndex(const TreeModel& tree, const TreeNode* node);
 // The category of the selected node (0 when nothing is selected).
 int SelectedCategoryIndex(const TreeModel& tree);
 
-// Some node has the image index and a text equal to `name` ignoring case (GamePoolNodeExists,
-// MediaNodeExists).
-bool NodeExists(const TreeModel& tree, std::string_view name, int image);
-// Another node than `except` has the image index and a text equal to `name` ignoring case.
-bool OtherNodeExists(const TreeModel& tree, std::string_view name, int image, const TreeNode* except);
-
 // A new folder below the selection: nothing without a selection; when the selected node is not
 // a folder its parent becomes the selection; when that folder or root lies at depth 6 or less it
 // gets a first child "Folder" (UI text 150) + counter, which is selected, and the counter goes

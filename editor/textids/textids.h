@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text/fields.h"
 #include "editor/model/languages.h"
 
 namespace quendrel {
@@ -43,7 +44,7 @@ std::string GetArgumentSep(std::string_view text, int n, int mode);
 
 // The file kinds whose script text is tagged, by their separator.
 inline constexpr char kScriptFileSeparator = ';';     // game.003
-inline constexpr char kEntityFileSeparator = '\xAF';  // game.002 (frame scripts)
+inline constexpr char kEntityFileSeparator = common::kEscapedSemicolon;  // game.002 (frame scripts)
 
 // Tags the script text of a game file's lines; `separator` names the file kind, and arguments
 // are split at that separator alone (a 0xAF byte in game.003 text is a character of the text). False with the

@@ -10,10 +10,6 @@ namespace {
 
 const char* OnOff(bool on) { return on ? kValueOn : kValueOff; }
 
-std::string Read(const std::filesystem::path& folder, const char* key) {
-  return common::ReadConfigValue(kConfigFileName, folder, key);
-}
-
 }  // namespace
 
 bool positionsave(const MainWindowState& state, const std::filesystem::path& folder, std::string* error) {
@@ -47,17 +43,20 @@ bool positionsave(const MainWindowState& state, const std::filesystem::path& fol
 
 MainWindowState ReadMainWindowState(const std::filesystem::path& folder) {
   MainWindowState state;
-  state.maximised = Read(folder, kKeyMainform) == kValueMax;
-  state.height = common::StrToIntDef(Read(folder, kKeyMainformHeight), -1);
-  state.width = common::StrToIntDef(Read(folder, kKeyMainformWidth), -1);
-  state.toolbarVisible = Read(folder, kKeyToolbar) != kValueOff;
-  state.fit = Read(folder, kKeyFit) != kValueOff;
-  state.backup = Read(folder, kKeyBackup) != kValueOff;
+  // One read of the file for all the keys.
+  const common::ConfigValues values(kConfigFileName, folder);
+  auto read = [&values](const char* key) { return values.Get(key); };
+  state.maximised = read(kKeyMainform) == kValueMax;
+  state.height = common::StrToIntDef(read(kKeyMainformHeight), -1);
+  state.width = common::StrToIntDef(read(kKeyMainformWidth), -1);
+  state.toolbarVisible = read(kKeyToolbar) != kValueOff;
+  state.fit = read(kKeyFit) != kValueOff;
+  state.backup = read(kKeyBackup) != kValueOff;
   for (std::size_t i = 0; i < kMdiWindowKeys.size(); ++i)
-    state.windowOpen[i] = Read(folder, kMdiWindowKeys[i].key) == kValueOn;
-  const std::string openPath = Read(folder, kKeyOpenpath);
+    state.windowOpen[i] = read(kMdiWindowKeys[i].key) == kValueOn;
+  const std::string openPath = read(kKeyOpenpath);
   if (openPath != kValueNotSet) state.openPath = openPath;
-  const std::string createPath = Read(folder, kKeyCreatepath);
+  const std::string createPath = read(kKeyCreatepath);
   if (createPath != kValueNotSet) state.createPath = createPath;
   return state;
 }

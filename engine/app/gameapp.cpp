@@ -30,15 +30,11 @@ bool Button(Uint8 button, MouseButton& out) {
   }
 }
 
-// The characters a key types besides text input: Backspace, Enter and Esc.
+// The characters a key types besides text input: Backspace, Enter and Esc, whose codes are their
+// virtual-key codes.
 char TypedControl(SDL_Scancode scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    default: return 0;
-  }
+  const int key = VirtualKeyFromScancode(scancode);
+  return key == 8 || key == 13 || key == 27 ? static_cast<char>(key) : 0;
 }
 
 }  // namespace

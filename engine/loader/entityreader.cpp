@@ -52,11 +52,11 @@ int ReadFrames(GameTextReader& reader, Grid& grid, int row) {
     const std::string_view image1 = reader.Line();
     const std::string_view image2 = reader.Line();
     const std::string_view place = reader.Line();
-    const int x1 = reader.Int(FieldView(place, 1));
-    const int y1 = reader.Int(FieldView(place, 2));
-    const int x2 = reader.Int(FieldView(place, 3));
-    const int y2 = reader.Int(FieldView(place, 4));
-    const std::string_view script = FieldView(place, 5);
+    const int x1 = reader.Int(common::FieldView(place, 1));
+    const int y1 = reader.Int(common::FieldView(place, 2));
+    const int x2 = reader.Int(common::FieldView(place, 3));
+    const int y2 = reader.Int(common::FieldView(place, 4));
+    const std::string_view script = common::FieldView(place, 5);
     if (!reader.ok()) return last;
     if (image1.empty() && image2.empty() && script.empty() && x1 == 0 && y1 == 0 && x2 == 0 &&
         y2 == 0) {
@@ -114,8 +114,8 @@ void ReadItem(GameTextReader& reader, World& world, std::string_view header) {
     int last = 0;
     for (int f = 1; f <= kItemFrames; ++f) {
       const std::string_view line = reader.Line();
-      const std::string_view image = FieldView(line, 1);
-      const std::string_view script = FieldView(line, 2);
+      const std::string_view image = common::FieldView(line, 1);
+      const std::string_view script = common::FieldView(line, 2);
       if (image.empty() && script.empty()) continue;
       ItemFrame& frame = item.frames[s][f];
       frame.image = std::string(image);
@@ -162,7 +162,7 @@ void ReadCharacter(GameTextReader& reader, World& world, std::string_view header
     if (GateFrom(v, 20)) {
       const std::string_view names = reader.Line();
       for (int n = 1; n <= kExtraAnimations; ++n) {
-        character.extraNames[n] = Lower(FieldView(names, n));
+        character.extraNames[n] = Lower(common::FieldView(names, n));
       }
     }
     character.font = reader.IntLine();
@@ -211,8 +211,8 @@ void ReadPlacedCharacter(GameTextReader& reader, World& world, std::string_view 
 
 void ReadShape(GameTextReader& reader, Rfxshape& shape) {
   const std::string_view flags = reader.Line();
-  shape.active = reader.Bool(FieldView(flags, 1));
-  if (!FieldView(flags, 2).empty()) shape.roomRelative = reader.Bool(FieldView(flags, 2));
+  shape.active = reader.Bool(common::FieldView(flags, 1));
+  if (!common::FieldView(flags, 2).empty()) shape.roomRelative = reader.Bool(common::FieldView(flags, 2));
   shape.style = reader.IntLine();
   shape.roomName = reader.StringLine();
   shape.mirrorLine = reader.IntLine();
@@ -222,8 +222,8 @@ void ReadShape(GameTextReader& reader, Rfxshape& shape) {
   if (shape.strength == 0) shape.strength = 1;
   const std::string_view corners = reader.Line();
   for (int k = 1; k <= 4; ++k) {
-    shape.corners[k].x = reader.Int(FieldView(corners, 2 * k - 1));
-    shape.corners[k].y = reader.Int(FieldView(corners, 2 * k));
+    shape.corners[k].x = reader.Int(common::FieldView(corners, 2 * k - 1));
+    shape.corners[k].y = reader.Int(common::FieldView(corners, 2 * k));
   }
 }
 
@@ -298,12 +298,12 @@ void ReadRoom(GameTextReader& reader, World& world, const ObjectSlots& slots,
   }
   room.invField = reader.BoolLine();
   const std::string_view inventory = reader.Line();
-  room.invX = reader.Int(FieldView(inventory, 1));
-  room.invY = reader.Int(FieldView(inventory, 2));
-  room.invCols = reader.Int(FieldView(inventory, 3));
-  room.invRows = reader.Int(FieldView(inventory, 4));
-  const std::string_view spacingX = FieldView(inventory, 5);
-  const std::string_view spacingY = FieldView(inventory, 6);
+  room.invX = reader.Int(common::FieldView(inventory, 1));
+  room.invY = reader.Int(common::FieldView(inventory, 2));
+  room.invCols = reader.Int(common::FieldView(inventory, 3));
+  room.invRows = reader.Int(common::FieldView(inventory, 4));
+  const std::string_view spacingX = common::FieldView(inventory, 5);
+  const std::string_view spacingY = common::FieldView(inventory, 6);
   room.invSpacingX = spacingX.empty() ? 1.0 : reader.Real(spacingX);
   room.invSpacingY = spacingY.empty() ? 1.0 : reader.Real(spacingY);
   ReadWalkmap(reader, room.walkmap);

@@ -91,16 +91,4 @@ std::string_view Columns(std::string_view line, int from, int count) {
   return count < 0 ? line.substr(start) : line.substr(start, static_cast<std::size_t>(count));
 }
 
-std::string_view FieldView(std::string_view line, int n) {
-  std::size_t start = 0;
-  for (int field = 1; field < n; ++field) {
-    const std::size_t semi = line.find(';', start);
-    if (semi == std::string_view::npos) return {};
-    start = semi + 1;
-  }
-  if (start > line.size()) return {};
-  const std::size_t end = line.find(';', start);
-  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 }  // namespace quenplay

@@ -63,9 +63,6 @@ class GameTextReader {
 // to the end.
 std::string_view Columns(std::string_view line, int from, int count = -1);
 
-// Field n (from 1) of a ";"-separated line, untrimmed; empty when there are fewer fields.
-std::string_view FieldView(std::string_view line, int n);
-
 // True when the line begins with prefix.
 inline bool Begins(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;

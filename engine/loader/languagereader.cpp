@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/text/fields.h"
 #include "engine/world/world.h"
 
 namespace quenplay {
@@ -61,7 +62,7 @@ void ReadLanguages(GameTextReader& reader, World& world) {
       return;
     }
     RLang& language = world.Languages[++slot];
-    language.name = std::string(FieldView(Columns(header, 4), 1));
+    language.name = std::string(common::FieldView(Columns(header, 4), 1));
     ReadSections(reader, language);
   }
   for (int i = 0; i <= slot; ++i) DropNewMarkers(world.Languages[i]);

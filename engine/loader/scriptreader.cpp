@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/text/fields.h"
 #include "common/text/lowercase.h"
 #include "engine/world/scriptlists.h"
 #include "engine/world/world.h"
@@ -169,8 +170,8 @@ void ReadScripts(GameTextReader& reader, World& world) {
       }
     } else if (Begins(header, "//Object ")) {
       const std::string_view rest = Columns(header, 10);
-      const std::string objectName = common::LowerCase(FieldView(rest, 1));
-      const int room = RoomFor(lookups, common::LowerCase(FieldView(rest, 2)), previous);
+      const std::string objectName = common::LowerCase(common::FieldView(rest, 1));
+      const int room = RoomFor(lookups, common::LowerCase(common::FieldView(rest, 2)), previous);
       if (!read.Rooms.InRange(room)) continue;
       if (!objectName.empty()) {
         if (const int k = lookups.RoomObject(room, objectName)) previous.object = k;

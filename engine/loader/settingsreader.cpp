@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/text/fields.h"
 #include "common/text/lowercase.h"
 #include "common/text/numbers.h"
 #include "common/text/versiongate.h"
@@ -172,7 +173,7 @@ void ReadGameSettings(GameTextReader& reader, World& world, std::string& version
       }
       BitmapFont& font = world.Fonts[++world.FontCount];
       font.fadeFrames =
-          GateFrom(v, 13) ? static_cast<int>(common::Round(reader.Int(FieldView(line, 9)) / 20.0))
+          GateFrom(v, 13) ? static_cast<int>(common::Round(reader.Int(common::FieldView(line, 9)) / 20.0))
                           : 0;
     }
   } else {
@@ -222,10 +223,10 @@ void ReadGameSettings(GameTextReader& reader, World& world, std::string& version
   game.TaskbarPopup = reader.Int(Columns(reader.Line(), 13, 1));
 
   const std::string_view setup = reader.Line();
-  game.TaskbarPeek = FieldView(setup, 2) == "hide" ? 0 : game.CellSize;
+  game.TaskbarPeek = common::FieldView(setup, 2) == "hide" ? 0 : game.CellSize;
   Rmouse& mouse = world.MouseCursors;
-  mouse.rightSelectsSecond = FieldView(setup, 3) == "1";
-  mouse.rightKeepsCommand = FieldView(setup, 3) == "2";
+  mouse.rightSelectsSecond = common::FieldView(setup, 3) == "1";
+  mouse.rightKeepsCommand = common::FieldView(setup, 3) == "2";
   mouse.secondCursor = 0;
   mouse.wheelUp = 0;
   mouse.wheelDown = 0;
@@ -246,8 +247,8 @@ void ReadGameSettings(GameTextReader& reader, World& world, std::string& version
   game.MenuBackgroundColor = Colour(reader.Int(Columns(reader.Line(), 19)));
   game.MenuTextColor = Colour(reader.Int(Columns(reader.Line(), 13)));
   const std::string_view offtext = Columns(reader.Line(), 16);
-  game.OfftextColor = Colour(reader.Int(FieldView(offtext, 1)));
-  const std::string_view infotext = FieldView(offtext, 2);
+  game.OfftextColor = Colour(reader.Int(common::FieldView(offtext, 1)));
+  const std::string_view infotext = common::FieldView(offtext, 2);
   game.InfotextColor = infotext.empty() ? 0xFFFFFFU : Colour(reader.Int(infotext));
 
   if (GateFromOr99(v, 5)) {

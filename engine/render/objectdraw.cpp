@@ -1,5 +1,7 @@
 #include "engine/render/objectdraw.h"
 
+#include <array>
+
 #include "common/text/numbers.h"
 #include "engine/render/drawhelpers.h"
 #include "platform/canvas/quad.h"
@@ -12,6 +14,18 @@ namespace {
 // the indexes are out of range (the write then changes nothing).
 Rframe& WritableFrame(World& world, int objIndex, int state, int frame) {
   return world.Objects[objIndex].frames[state][frame];
+}
+
+// The two images of a frame with their offsets, each with the pool slot the definition caches
+// for it.
+struct FrameImage {
+  const std::string& name;
+  int& cachedSlot;
+  int x, y;
+};
+std::array<FrameImage, 2> FrameImages(const Rframe& frame, Rframe& cache) {
+  return {{{frame.image1, cache.imageSlot1, frame.x1, frame.y1},
+           {frame.image2, cache.imageSlot2, frame.x2, frame.y2}}};
 }
 
 }  // namespace
@@ -84,13 +98,7 @@ void DrawRoomObject(RenderContext& context, int slot, int room) {
   }
 
   Rframe& cache = WritableFrame(context.world, o->objIndex, state, frameNo);
-  const struct {
-    const std::string& name;
-    int& cachedSlot;
-    int x, y;
-  } images[] = {{frame.image1, cache.imageSlot1, frame.x1, frame.y1},
-                {frame.image2, cache.imageSlot2, frame.x2, frame.y2}};
-  for (const auto& image : images) {
+  for (const FrameImage& image : FrameImages(frame, cache)) {
     const Rimages* pooled =
         PooledImage(world, CachedImageSlot(world, image.name, image.cachedSlot, quoted));
     if (pooled == nullptr) continue;
@@ -119,13 +127,7 @@ void DrawParticle(RenderContext& context, int particle) {
   const std::uint32_t colour =
       def.lighten ? 0xFFFFFFFF : kOpaque + Rgb(world.Rooms[world.view.CurrentRoom].light);
   Rframe& cache = WritableFrame(context.world, p.object, p.state, frameNo);
-  const struct {
-    const std::string& name;
-    int& cachedSlot;
-    int x, y;
-  } images[] = {{frame.image1, cache.imageSlot1, frame.x1, frame.y1},
-                {frame.image2, cache.imageSlot2, frame.x2, frame.y2}};
-  for (const auto& image : images) {
+  for (const FrameImage& image : FrameImages(frame, cache)) {
     const Rimages* pooled =
         PooledImage(world, CachedImageSlot(world, image.name, image.cachedSlot, true));
     if (pooled == nullptr) continue;

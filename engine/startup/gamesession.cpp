@@ -133,6 +133,16 @@ void GameSession::RemoveFolderFiles() {
   tempMade_ = false;
 }
 
+void GameSession::CloseDevices(StartupHost& host) {
+  images_.reset();
+  sounds_.reset();
+  host.CloseScreen(desktop_);
+  device_ = nullptr;
+  host.CloseSound();
+  audio_ = nullptr;
+  RemoveFolderFiles();
+}
+
 void GameSession::Shutdown(StartupHost& host) {
   if (!running_) return;
   running_ = false;
@@ -144,26 +154,14 @@ void GameSession::Shutdown(StartupHost& host) {
   FreeFonts(world_, *device_);
   sounds_->FreeAllSounds();
   host.ExecuteScriptCommand("seteax (off)");
-  images_.reset();
-  sounds_.reset();
-  host.CloseScreen(desktop_);
-  device_ = nullptr;
-  host.CloseSound();
-  audio_ = nullptr;
-  RemoveFolderFiles();
+  CloseDevices(host);
 }
 
 void GameSession::QuitAtOnce(StartupHost& host) {
   if (!running_) return;
   running_ = false;
   host.StopFrameTimer();
-  images_.reset();
-  sounds_.reset();
-  host.CloseScreen(desktop_);
-  device_ = nullptr;
-  host.CloseSound();
-  audio_ = nullptr;
-  RemoveFolderFiles();
+  CloseDevices(host);
 }
 
 }  // namespace quenplay

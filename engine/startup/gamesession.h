@@ -145,6 +145,8 @@ class GameSession {
   void ResetRun();
   void LoadStartupMedia(StartupHost& host);
   void RemoveFolderFiles();
+  // The caches, screen and sound go, then ichlaufe.txt and data/temp.
+  void CloseDevices(StartupHost& host);
 
   World& world_;
   std::filesystem::path gameFolder_;

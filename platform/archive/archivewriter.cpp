@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file/atomicfile.h"
 #include "common/text/cp1252.h"
 #include "common/text/lowercase.h"
 #include "platform/archive/ziperror.h"
@@ -97,7 +98,12 @@ ArchiveWriter::ArchiveWriter(fs::path target, Compression compression, std::stri
 
 bool ArchiveWriter::Accept(std::string_view name, std::string* error) const {
   if (!IsBareFileName(name)) {
-    if (error) *error = "\"" + std::string(name) + "\" is not a bare file name and cannot be an archive member.";
+    if (error) {
+      std::string text(1, '"');
+      text += name;
+      text += "\" is not a bare file name and cannot be an archive member.";
+      *error = std::move(text);
+    }
     return false;
   }
   for (const Pending& m : members_) {
@@ -147,12 +153,8 @@ bool ArchiveWriter::Commit(std::string* error) {
   // libzip itself builds the archive under a temporary name beside the file it is given and
   // renames it over that file; it is given our own temporary file, which replaces the target
   // only once it is complete and on disk.
-  fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-  std::string tmpl = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(tmpl.data());
-  if (fd < 0) return fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
-  ::close(fd);
-  tmp = tmpl;
+  tmp = common::CreateTempBeside(target_).string();
+  if (tmp.empty()) return fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
 
   int code = 0;
   zip_t* zip = zip_open(tmp.c_str(), ZIP_TRUNCATE, &code);
@@ -186,20 +188,13 @@ bool ArchiveWriter::Commit(std::string* error) {
 
   // The finished file: flushed, with the permissions of the archive it replaces (a new one gets
   // the usual ones), then renamed over the target.
-  fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 || ::fsync(fd) != 0) {
     int saved = errno;
     if (fd >= 0) ::close(fd);
     return fail(std::string("cannot flush the temporary file: ") + std::strerror(saved));
   }
-  struct stat st{};
-  if (::stat(target_.c_str(), &st) == 0) {
-    fchmod(fd, st.st_mode & 07777);
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-  }
+  common::TakePermissions(fd, target_);
   ::close(fd);
   if (std::rename(tmp.c_str(), target_.c_str()) != 0) return fail(std::strerror(errno));
   return true;

@@ -23,7 +23,14 @@ std::string Hex(Colour c) {
   return buf;
 }
 
-std::string Point(float x, float y) { return "(" + Real(x) + "," + Real(y) + ")"; }
+std::string Point(float x, float y) {
+  std::string s = "(";
+  s += Real(x);
+  s += ',';
+  s += Real(y);
+  s += ')';
+  return s;
+}
 
 std::string Points(const Quad& quad) {
   std::string s = "pts=";

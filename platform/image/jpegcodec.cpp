@@ -41,6 +41,17 @@ void OnMessage(j_common_ptr info, int level) {
   }
 }
 
+// Clears a compress or decompress struct and its error manager and routes errors and warnings
+// to OnError and OnMessage.
+template <typename Info>
+void ClearWithErrors(Info& info, ErrorManager& errors) {
+  std::memset(&info, 0, sizeof info);
+  std::memset(&errors, 0, sizeof errors);
+  info.err = jpeg_std_error(&errors.pub);
+  errors.pub.error_exit = OnError;
+  errors.pub.emit_message = OnMessage;
+}
+
 // Reads from memory. At the end of the bytes it supplies an end-of-image marker without a
 // warning, so that a file missing only its closing marker decodes and a cut file is caught by
 // the entropy decoder's own check (OnMessage).
@@ -164,11 +175,7 @@ bool DecodeJpeg(std::string_view bytes, Image& out, std::string* error) {
   if (!LooksLikeJpeg(bytes)) return SetError(error, "not a JPEG file");
   jpeg_decompress_struct info;
   ErrorManager errors;
-  std::memset(&info, 0, sizeof info);
-  std::memset(&errors, 0, sizeof errors);
-  info.err = jpeg_std_error(&errors.pub);
-  errors.pub.error_exit = OnError;
-  errors.pub.emit_message = OnMessage;
+  ClearWithErrors(info, errors);
   MemorySource source;
   std::memset(&source, 0, sizeof source);
   Image image;
@@ -185,11 +192,7 @@ bool EncodeJpeg(const Image& image, int quality, std::string& out, std::string* 
     return SetError(error, "JPEG: empty or malformed picture");
   jpeg_compress_struct info;
   ErrorManager errors;
-  std::memset(&info, 0, sizeof info);
-  std::memset(&errors, 0, sizeof errors);
-  info.err = jpeg_std_error(&errors.pub);
-  errors.pub.error_exit = OnError;
-  errors.pub.emit_message = OnMessage;
+  ClearWithErrors(info, errors);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   const bool ok = RunEncode(&info, &errors, &image, quality, &buffer, &size);

@@ -17,18 +17,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "common/text/cp1252.h"
 #include "editor/languages/textgrid.h"
 #include "editor/languages/translationslots.h"
 #include "editor/languages/updatetexts.h"
-#include "editor/texts/uitexts.h"
+#include "editor/ui/uitext.h"
 
 namespace quendrel {
 namespace {
-
-QString FromBytes(const std::string& text) { return QString::fromStdString(common::Cp1252ToUtf8(text)); }
-std::string ToBytes(const QString& text) { return common::Utf8ToCp1252(text.toStdString()); }
-QString Text(int n) { return FromBytes(GetLangText(n)); }
 
 constexpr int kColumns = 5;
 constexpr int kMarkColumn = 2;
@@ -40,7 +35,7 @@ constexpr int kTextColumn = 4;
 TForm16::TForm16(Project& project, std::function<void()> onClosed)
     : QWidget(nullptr, Qt::Window), project_(project), onClosed_(std::move(onClosed)) {
   setObjectName("Form16");
-  setWindowTitle(Text(440));
+  setWindowTitle(UiText(440));
   askQuestion = [this](const QString& text, const QString& caption) {
     return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
@@ -53,7 +48,7 @@ TForm16::TForm16(Project& project, std::function<void()> onClosed)
 
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName("TabSheet1");
-  Label5 = new QLabel(Text(454), TabSheet1);
+  Label5 = new QLabel(UiText(454), TabSheet1);
   sprache2 = new QComboBox(TabSheet1);
   sprache2->setObjectName("sprache2");
   auto* exportRow = new QHBoxLayout;
@@ -70,9 +65,9 @@ TForm16::TForm16(Project& project, std::function<void()> onClosed)
   TabSheet3 = new QWidget;
   TabSheet3->setObjectName("TabSheet3");
 
-  PageControl1->addTab(TabSheet1, Text(441));
-  PageControl1->addTab(TabSheet2, Text(442));
-  PageControl1->addTab(TabSheet3, Text(537));
+  PageControl1->addTab(TabSheet1, UiText(441));
+  PageControl1->addTab(TabSheet2, UiText(442));
+  PageControl1->addTab(TabSheet3, UiText(537));
   PageControl1->setCurrentWidget(TabSheet2);
   connect(PageControl1, &QTabWidget::currentChanged, this, &TForm16::PageControl1Change);
   resize(862, 502);
@@ -84,11 +79,11 @@ void TForm16::BuildTranslatePage() {
   TabControl1->setObjectName("TabControl1");
   for (const char* tab : {"Speech", "Offspeech", "Showinfo", "Textout", "Setstring", "Row (textscene)"})
     TabControl1->addTab(QString::fromLatin1(tab));
-  TabControl1->addTab(Text(329));
+  TabControl1->addTab(UiText(329));
 
   xgrid = new QTableWidget(0, kColumns, TabSheet2);
   xgrid->setObjectName("xgrid");
-  xgrid->setHorizontalHeaderLabels({Text(455), Text(458), QString(), Text(455), Text(459)});
+  xgrid->setHorizontalHeaderLabels({UiText(455), UiText(458), QString(), UiText(455), UiText(459)});
   xgrid->verticalHeader()->hide();
   xgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   xgrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -96,20 +91,20 @@ void TForm16::BuildTranslatePage() {
   for (const auto& [col, width] : {std::pair{0, 100}, {1, 300}, {2, 20}, {3, 100}, {4, 300}})
     xgrid->setColumnWidth(col, width);
 
-  Label2 = new QLabel(Text(454), TabSheet2);
+  Label2 = new QLabel(UiText(454), TabSheet2);
   sprache = new QComboBox(TabSheet2);
   sprache->setObjectName("sprache");
   sprache->setMinimumWidth(150);
-  Button3 = new QPushButton(Text(452), TabSheet2);
+  Button3 = new QPushButton(UiText(452), TabSheet2);
   Button3->setObjectName("Button3");
-  Button4 = new QPushButton(Text(453), TabSheet2);
+  Button4 = new QPushButton(UiText(453), TabSheet2);
   Button4->setObjectName("Button4");
-  Button5 = new QPushButton(Text(457), TabSheet2);
+  Button5 = new QPushButton(UiText(457), TabSheet2);
   Button5->setObjectName("Button5");
-  Label3 = new QLabel(Text(459), TabSheet2);
+  Label3 = new QLabel(UiText(459), TabSheet2);
   textzeile = new QLineEdit(TabSheet2);
   textzeile->setObjectName("textzeile");
-  Label4 = new QLabel(Text(455), TabSheet2);
+  Label4 = new QLabel(UiText(455), TabSheet2);
   sprachfile = new QLineEdit(TabSheet2);
   sprachfile->setObjectName("sprachfile");
   textzeile->installEventFilter(this);
@@ -133,7 +128,7 @@ void TForm16::BuildTranslatePage() {
   page->addLayout(edits);
   page->addLayout(languageRow);
 
-  Panel2 = new QLabel(Text(456), TabSheet2);
+  Panel2 = new QLabel(UiText(456), TabSheet2);
   Panel2->setObjectName("Panel2");
   Panel2->setAlignment(Qt::AlignCenter);
   Panel2->setFrameShape(QFrame::Panel);
@@ -211,7 +206,7 @@ void TForm16::FillTextGrid() {
       const std::string* cells[kColumns] = {&r.originVoice, &r.originText, &r.mark, &r.translatedVoice,
                                             &r.translatedText};
       for (int col = 0; col < kColumns; ++col)
-        xgrid->setItem(row, col, new QTableWidgetItem(FromBytes(*cells[col])));
+        xgrid->setItem(row, col, new QTableWidgetItem(FromCp1252(*cells[col])));
     }
     FitRowHeights();
     xgrid->setCurrentCell(0, 1);
@@ -223,7 +218,7 @@ void TForm16::FillTextGrid() {
 void TForm16::FitRowHeights() {
   for (int row = 1; row <= xgrid->rowCount(); ++row) {
     const QTableWidgetItem* item = xgrid->item(row - 1, 1);
-    const int length = item ? static_cast<int>(ToBytes(item->text()).size()) : 0;
+    const int length = item ? static_cast<int>(ToCp1252(item->text()).size()) : 0;
     xgrid->setRowHeight(row - 1, length / 53 * 15 + 20);
   }
 }
@@ -264,7 +259,7 @@ void TForm16::textzeileChange() {
   project_.ProjectModified = true;
   const QString text = textzeile->text().isEmpty() ? QStringLiteral(" ") : textzeile->text();
   SetCell(kTextColumn, editRow_, text);
-  SetTranslatedText(project_.Languages, TabControl1->currentIndex(), slot, editRow_ - 1, ToBytes(text));
+  SetTranslatedText(project_.Languages, TabControl1->currentIndex(), slot, editRow_ - 1, ToCp1252(text));
 }
 
 void TForm16::sprachfileChange() {
@@ -273,7 +268,7 @@ void TForm16::sprachfileChange() {
   project_.ProjectModified = true;
   const QString text = sprachfile->text().isEmpty() ? QStringLiteral(" ") : sprachfile->text();
   SetCell(kVoiceColumn, editRow_, text);
-  SetTranslatedVoice(project_.Languages, TabControl1->currentIndex(), slot, editRow_ - 1, ToBytes(text));
+  SetTranslatedVoice(project_.Languages, TabControl1->currentIndex(), slot, editRow_ - 1, ToCp1252(text));
 }
 
 bool TForm16::eventFilter(QObject* watched, QEvent* event) {
@@ -314,7 +309,7 @@ void TForm16::Button3Click() {
 }
 
 void TForm16::LanguageAdded(const std::string& name) {
-  const QString text = FromBytes(name);
+  const QString text = FromCp1252(name);
   {
     const QSignalBlocker block(sprache);
     sprache->addItem(text);
@@ -336,7 +331,7 @@ void TForm16::ResumeAfterLanguageEntry() {
 }
 
 void TForm16::Button4Click() {
-  if (!askQuestion(Text(460), Text(365))) return;
+  if (!askQuestion(UiText(460), UiText(365))) return;
   const int index = sprache->currentIndex();
   if (!RemoveTranslation(project_, index + 1)) return;
   {
@@ -363,7 +358,7 @@ void TForm16::Reset() {
   FitRowHeights();
   sprache->clear();
   sprache2->clear();
-  sprache2->addItem(Text(464));
+  sprache2->addItem(UiText(464));
   sprache2->setCurrentIndex(0);
   textzeile->clear();
   sprachfile->clear();
@@ -379,12 +374,12 @@ void TForm16::ProjectOpened() {
     const QSignalBlocker b1(sprache), b2(sprache2);
     sprache->clear();
     sprache2->clear();
-    sprache2->addItem(Text(464));
+    sprache2->addItem(UiText(464));
     for (int s = 1; s <= LanguageTable::Translations; ++s) {
       const std::string& name = project_.Languages[s].name;
       if (name.empty()) continue;
-      sprache->addItem(FromBytes(name));
-      sprache2->addItem(FromBytes(name));
+      sprache->addItem(FromCp1252(name));
+      sprache2->addItem(FromCp1252(name));
     }
     sprache->setCurrentIndex(sprache->count() > 0 ? 0 : -1);
     sprache2->setCurrentIndex(0);

@@ -1,6 +1,5 @@
 #include "editor/pools/ui/gamepoolview.h"
 
-#include <QMenu>
 #include <QTreeView>
 
 namespace quendrel {
@@ -24,24 +23,18 @@ void GamePoolView::DoubleClicked() {
 }
 
 QString GamePoolView::RenamedText(TreeNode* node, const QString& typed) {
-  return FromProjectText(gamePool_.RenameEnded(node, ToProjectText(typed)));
+  return FromCp1252(gamePool_.RenameEnded(node, ToCp1252(typed)));
 }
 
 void GamePoolView::NameRoots() { NameGameRoots(gamePool_.tree()); }
 
 void GamePoolView::FillContextMenu(QMenu& menu, TreeNode* node) {
   const GamePoolMenu items = GamePool::MenuFor(node);
-  auto add = [&](bool shown, const char* name, int text, auto&& run) {
-    if (!shown) return;
-    QAction* action = menu.addAction(UiTextOf(text));
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, run);
-  };
-  add(items.rename, "Rename", 97, [this] { StartRename(SelectedNode()); });
-  add(items.newSubfolder, "NewSubfolder", 98, [this] { FolderPressed(); });
-  add(items.duplicate, "Duplicate", 558, [this] { Placed(gamePool_.Duplicate()); });
-  add(items.remove, "Delete", 99, [this] { DeletePressed(); });
-  add(items.exportEntry, "Export", 21, [this] { gamePool_.Export(); });
+  AddMenuAction(menu, items.rename, "Rename", 97, [this] { StartRename(SelectedNode()); });
+  AddMenuAction(menu, items.newSubfolder, "NewSubfolder", 98, [this] { FolderPressed(); });
+  AddMenuAction(menu, items.duplicate, "Duplicate", 558, [this] { Placed(gamePool_.Duplicate()); });
+  AddMenuAction(menu, items.remove, "Delete", 99, [this] { DeletePressed(); });
+  AddMenuAction(menu, items.exportEntry, "Export", 21, [this] { gamePool_.Export(); });
 }
 
 }  // namespace quendrel

@@ -7,7 +7,7 @@
 namespace quendrel {
 
 QStringList MediaNameFilters(const std::string& filter) {
-  const QStringList parts = FromProjectText(filter).split('|');
+  const QStringList parts = FromCp1252(filter).split('|');
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns;
@@ -22,7 +22,7 @@ QStringList MediaNameFilters(const std::string& filter) {
 
 std::vector<std::filesystem::path> ChooseMediaFilesDialog(QWidget* parent, const std::string& title,
                                                           const std::string& filter) {
-  QFileDialog dialog(parent, FromProjectText(title));
+  QFileDialog dialog(parent, FromCp1252(title));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   const QStringList filters = MediaNameFilters(filter);
   dialog.setNameFilters(filters);

@@ -1,6 +1,5 @@
 #include "editor/pools/ui/mediapoolview.h"
 
-#include <QMenu>
 #include <QTreeView>
 
 namespace quendrel {
@@ -28,22 +27,16 @@ void MediaPoolView::DoubleClicked() {
 }
 
 QString MediaPoolView::RenamedText(TreeNode* node, const QString& typed) {
-  return FromProjectText(mediaPool_.RenameEnded(node, ToProjectText(typed)));
+  return FromCp1252(mediaPool_.RenameEnded(node, ToCp1252(typed)));
 }
 
 void MediaPoolView::NameRoots() { NameMediaRoots(mediaPool_.tree()); }
 
 void MediaPoolView::FillContextMenu(QMenu& menu, TreeNode* node) {
   const MediaPoolMenu items = MediaPool::MenuFor(node);
-  auto add = [&](bool shown, const char* name, int text, auto&& run) {
-    if (!shown) return;
-    QAction* action = menu.addAction(UiTextOf(text));
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, run);
-  };
-  add(items.rename, "Rename", 97, [this] { StartRename(SelectedNode()); });
-  add(items.newSubfolder, "NewSubfolder", 98, [this] { FolderPressed(); });
-  add(items.remove, "Delete", 99, [this] { DeletePressed(); });
+  AddMenuAction(menu, items.rename, "Rename", 97, [this] { StartRename(SelectedNode()); });
+  AddMenuAction(menu, items.newSubfolder, "NewSubfolder", 98, [this] { FolderPressed(); });
+  AddMenuAction(menu, items.remove, "Delete", 99, [this] { DeletePressed(); });
 }
 
 }  // namespace quendrel

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QStyle>
 
-#include "common/text/cp1252.h"
+#include "editor/ui/uitext.h"
 
 namespace quendrel {
 
@@ -52,7 +52,7 @@ QVariant PoolItemModel::data(const QModelIndex& index, int role) const {
   if (!node) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return QString::fromStdString(common::Cp1252ToUtf8(node->text));
+    case Qt::EditRole: return FromCp1252(node->text);
     case Qt::DecorationRole: return PoolNodeIcon(node->image);
     default: return {};
   }

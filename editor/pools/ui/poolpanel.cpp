@@ -12,13 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/text/cp1252.h"
 #include "editor/texts/uitexts.h"
 
 namespace quendrel {
-
-QString FromProjectText(const std::string& text) { return QString::fromStdString(common::Cp1252ToUtf8(text)); }
-std::string ToProjectText(const QString& text) { return common::Utf8ToCp1252(text.toStdString()); }
 
 PoolTreeView::PoolTreeView(PoolPanel& panel) : QTreeView(&panel), panel_(panel) {
   setHeaderHidden(true);
@@ -88,7 +84,7 @@ void PoolTreeView::startDrag(Qt::DropActions) {
   // The node's text travels with the drag, so the editor windows that take drops from the
   // trees see the dragged name; they read its category from DragCategory.
   auto* mime = new QMimeData;
-  mime->setText(FromProjectText(dragged_->text));
+  mime->setText(FromCp1252(dragged_->text));
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   drag->setPixmap(PoolNodeIcon(dragged_->image).pixmap(16, 16));
@@ -153,7 +149,7 @@ PoolPanel::PoolPanel(TreeModel& tree, TreePool& pool, PoolHost& host, int hintTe
 
   auto button = [this](int hint) {
     auto* b = new QToolButton(this);
-    b->setToolTip(UiTextOf(hint));
+    b->setToolTip(UiText(hint));
     b->setAutoRaise(true);
     b->setFixedHeight(21);
     return b;
@@ -187,8 +183,6 @@ PoolPanel::PoolPanel(TreeModel& tree, TreePool& pool, PoolHost& host, int hintTe
 
   if (tree.Selected()) view_->setCurrentIndex(model_->IndexOf(tree.Selected()));
 }
-
-QString PoolPanel::UiTextOf(int n) { return FromProjectText(GetLangText(n)); }
 
 void PoolPanel::SelectTopNode() {
   TreeModel& tree = model_->tree();
@@ -224,6 +218,13 @@ void PoolPanel::DeletePressed() {
 void PoolPanel::FolderPressed() {
   view_->setFocus();
   if (TreeNode* folder = NewFolder()) StartRename(folder);
+}
+
+void PoolPanel::AddMenuAction(QMenu& menu, bool shown, const char* name, int text, std::function<void()> run) {
+  if (!shown) return;
+  QAction* action = menu.addAction(UiText(text));
+  action->setObjectName(name);
+  connect(action, &QAction::triggered, this, std::move(run));
 }
 
 void PoolPanel::ShowContextMenu(TreeNode* node, const QPoint& globalPos) {

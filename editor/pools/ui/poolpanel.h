@@ -10,8 +10,10 @@
 // replace (New, Open) is shown at once. The panel is the main window's PoolView.
 #include <QTreeView>
 #include <QWidget>
+#include <functional>
 
 #include "editor/ui/poolview.h"
+#include "editor/ui/uitext.h"
 #include "editor/pools/poolhost.h"
 #include "editor/pools/treepool.h"
 #include "editor/pools/ui/poolitemmodel.h"
@@ -103,7 +105,8 @@ protected:
   virtual QString RenamedText(TreeNode* node, const QString& typed) = 0;
   virtual void NameRoots() = 0;
   void ShowContextMenu(TreeNode* node, const QPoint& globalPos);
-  static QString UiTextOf(int n);
+  // Adds the context-menu entry `name` with UI text `text` running `run`, when `shown`.
+  void AddMenuAction(QMenu& menu, bool shown, const char* name, int text, std::function<void()> run);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TreePool& pool_;
@@ -120,9 +123,5 @@ private:
   QMenu* menu_ = nullptr;
   int hintText_;
 };
-
-// Project text (CP-1252) and widget text.
-QString FromProjectText(const std::string& text);
-std::string ToProjectText(const QString& text);
 
 }  // namespace quendrel

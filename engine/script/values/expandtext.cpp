@@ -31,7 +31,11 @@ std::string UpperFirst(std::string text) {
   return text;
 }
 
-std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + IntToStr(n); }
+std::string TwoDigits(int n) {
+  std::string text = n >= 0 && n < 10 ? "0" : "";
+  text += IntToStr(n);
+  return text;
+}
 
 // Position of a placed character less its glide offset, rounded; empty when there is none.
 std::string CharPosition(const World& world, std::string_view name, bool x) {
@@ -110,7 +114,7 @@ std::string PlaceholderValue(Interpreter& interpreter, const std::string& name, 
   if (name == "empty") value.clear();
   if (value.empty() && !inner && !stringVariable && name != "actiontext" &&
       name != "currentroom" && name != "empty") {
-    value = "0";
+    value.assign(1, '0');
   }
   return value;
 }

@@ -24,10 +24,6 @@ int FindRoomCharAnySlot(const World& world, std::string_view name) {
   return FindNamed(world.RoomChars, world.RoomChars.kLast, name);
 }
 
-int FindRoomChar(const World& world, std::string_view name) {
-  return FindNamed(world.RoomChars, world.RoomCharCount, name);
-}
-
 RoomObjectRef FindRoomObject(const World& world, std::string_view name) {
   if (name.empty()) return {};
   const int rooms = std::min(world.RoomCount, world.Rooms.HighestSlot());

@@ -10,8 +10,6 @@ namespace quenplay::script {
 
 // First placed character of all created slots with that name; -1 none.
 int FindRoomCharAnySlot(const World& world, std::string_view name);
-// First placed character of 1..RoomCharCount with that name; -1 none.
-int FindRoomChar(const World& world, std::string_view name);
 
 // A room object instance: room and object slot; room -1 when not found.
 struct RoomObjectRef {

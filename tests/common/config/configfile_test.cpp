@@ -23,8 +23,13 @@ TEST(ReadConfigValue, Cases) {
       {"Empty", ""},
       {"mainform", "-1"},           // keys are case-sensitive
   };
-  for (const auto& c : cases) EXPECT_EQ(common::ReadConfigValue("config.ini", dir.path(), c.key), c.want) << c.key;
+  const common::ConfigValues values("config.ini", dir.path());
+  for (const auto& c : cases) {
+    EXPECT_EQ(common::ReadConfigValue("config.ini", dir.path(), c.key), c.want) << c.key;
+    EXPECT_EQ(values.Get(c.key), c.want) << c.key;
+  }
   EXPECT_EQ(common::ReadConfigValue("nofile.ini", dir.path(), "Mainform"), "-1");
+  EXPECT_EQ(common::ConfigValues("nofile.ini", dir.path()).Get("Mainform"), "-1");
 }
 
 TEST(WriteConfigValue, CreatesReplacesAndAppends) {

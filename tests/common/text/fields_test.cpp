@@ -12,7 +12,10 @@ TEST(GetField, TableOfCases) {
       {" a ; b", 2, " b"}, {"a;;c", 2, ""}, {"", 1, ""}, {"abc", 1, "abc"}, {"a;b;", 3, ""},
       {"a;b", 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(common::GetField(c.line, c.n), c.want) << c.line << " #" << c.n;
+  for (const auto& c : cases) {
+    EXPECT_EQ(common::GetField(c.line, c.n), c.want) << c.line << " #" << c.n;
+    EXPECT_EQ(common::FieldView(c.line, c.n), c.want) << c.line << " #" << c.n;
+  }
 }
 
 TEST(GetArgument, TableOfCases) {

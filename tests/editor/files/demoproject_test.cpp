@@ -21,7 +21,7 @@ int Shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) { return std::string(1, '\'').append(p.string()).append(1, '\''); }
 
 std::vector<std::string> MemberTexts(const fs::path& file) {
   platform::ArchiveReader archive;

@@ -55,7 +55,7 @@ TEST(AddTranslation, RefusesEmptyDuplicateAndAFullTable) {
     EXPECT_TRUE(p.ProjectModified);
   }
   for (int n = 2; n <= 10; ++n) {
-    std::string name = "L" + std::to_string(n);
+    std::string name = std::string("L").append(std::to_string(n));
     ASSERT_EQ(AddTranslation(p, name).slot, n);
   }
   std::string eleventh = "Latein";

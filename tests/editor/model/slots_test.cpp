@@ -23,7 +23,7 @@ void CheckSlotRules(Table& table, const char* what) {
   table.Edit(cap)->name = "last";
   EXPECT_EQ(table[cap].name, "last");
   EXPECT_EQ(table.FirstFree(), 1);  // slots below a written one stay free
-  for (int s = 1; s < cap; ++s) table.Edit(s)->name = "n" + std::to_string(s);
+  for (int s = 1; s < cap; ++s) table.Edit(s)->name = std::string("n").append(std::to_string(s));
   EXPECT_EQ(table.FirstFree(), 0);  // full
   EXPECT_EQ(table.UsedCount(), cap);
 
@@ -99,7 +99,7 @@ TEST(SlotTable, FontsCountUpToTheFirstEmptyName) {
   p.Fonts.Edit(2)->name = "Times";
   p.Fonts.Edit(4)->name = "Behind a gap";
   EXPECT_EQ(quendrel::UsedFontCount(p.Fonts), 2);
-  for (int s = 1; s <= 99; ++s) p.Fonts.Edit(s)->name = "f";
+  for (int s = 1; s <= 99; ++s) p.Fonts.Edit(s)->name = std::string("f");
   EXPECT_EQ(quendrel::UsedFontCount(p.Fonts), 99);
 }
 

@@ -113,7 +113,7 @@ TEST_F(GamePoolTest, NewEntitiesStartWithTheirKindsDefaults) {
 }
 
 TEST_F(GamePoolTest, AFullTableCreatesNothing) {
-  for (int s = 1; s <= 300; ++s) p.Characters.Edit(s)->name = "c" + std::to_string(s);
+  for (int s = 1; s <= 300; ++s) p.Characters.Edit(s)->name = std::string("c").append(std::to_string(s));
   EXPECT_EQ(pool.Insert(kCharacterCategory), nullptr);
   EXPECT_EQ(host.messages, std::vector<std::string>{"E:Maximum (300) of character reached!"});
   EXPECT_EQ(Root(kCharacterCategory)->ChildCount(), 0);
@@ -326,7 +326,7 @@ TEST_F(GamePoolTest, DuplicateCopiesEachKindAndReportsAFullTable) {
   EXPECT_EQ(p.ScriptRequest, "1key1");
   EXPECT_EQ(Words(kItemWords), std::vector<std::string>{"key1"});
 
-  for (int s = 1; s <= 300; ++s) p.Characters.Edit(s)->name = "c" + std::to_string(s);
+  for (int s = 1; s <= 300; ++s) p.Characters.Edit(s)->name = std::string("c").append(std::to_string(s));
   p.Characters.Edit(250)->name = "hero";
   trees.game.Select(hero);
   EXPECT_EQ(pool.Duplicate(), nullptr);

@@ -155,7 +155,7 @@ TEST_F(MediaPoolTest, NewEntriesGoUnderTheSelectedFolderOfTheirKind) {
 }
 
 TEST_F(MediaPoolTest, AFullTableStopsBeforeTheDialog) {
-  for (int s = 1; s <= kMediaCapacity; ++s) p.Music.Edit(s)->name = "m" + std::to_string(s);
+  for (int s = 1; s <= kMediaCapacity; ++s) p.Music.Edit(s)->name = std::string("m").append(std::to_string(s));
   host.files = {File("one.ogg")};
   EXPECT_EQ(pool.Insert(kMusicMedia), nullptr);
   EXPECT_TRUE(host.dialogs.empty());

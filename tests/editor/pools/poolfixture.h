@@ -16,7 +16,10 @@ inline std::string Outline(const TreeNode& node) {
   std::string s = node.text;
   if (node.ChildCount() == 0) return s;
   s += "(";
-  for (int i = 0; i < node.ChildCount(); ++i) s += (i ? "," : "") + Outline(*node.Child(i));
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (i) s += ',';
+    s += Outline(*node.Child(i));
+  }
   return s + ")";
 }
 

@@ -37,7 +37,7 @@ TEST(PoolTreeCategory, TheRootAboveUpToEightLevels) {
 // Records what the tree announces, one letter per event.
 struct Recorder : TreeObserver {
   void BeginReset() override { log += "R"; }
-  void BeginInsert(const TreeNode*, int row) override { log += "I" + std::to_string(row); }
+  void BeginInsert(const TreeNode*, int row) override { log.append(1, 'I').append(std::to_string(row)); }
   void BeginRemove(const TreeNode* n) override { log += "D" + n->text; }
   void BeginMove(const TreeNode* n, const TreeNode* to, int row) override { log += "M" + n->text + to->text + std::to_string(row); }
   void BeginSort(const TreeNode* parent) override { log += "S" + (parent ? parent->text : std::string()); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,29 +9,13 @@
 #include "engine/render/mirrorpasses.h"
 #include "engine/render/rendertargets.h"
 #include "tests/engine/render/scenebuilder.h"
+#include "tests/support/colournear.h"
 
 namespace {
 
 using platform::Colour;
 using quenplay::World;
-
-std::string Hex(Colour c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(c));
-  return buf;
-}
-
-// Within 1 per channel: blended results round either way on the device.
-::testing::AssertionResult Near(Colour got, Colour want) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((got >> shift) & 0xFF);
-    const int b = static_cast<int>((want >> shift) & 0xFF);
-    if (a - b > 1 || b - a > 1) {
-      return ::testing::AssertionFailure() << "got " << Hex(got) << ", want " << Hex(want);
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
+using testsupport::Near;
 
 class FakeClock : public platform::Clock {
  public:

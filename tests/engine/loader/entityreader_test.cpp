@@ -2,7 +2,6 @@
 // rooms in each file version.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "tests/engine/loader/loadfixture.h"
@@ -58,13 +57,8 @@ Game Entities(const std::string& versionText) {
 }
 
 TEST(GameEntities, BlocksByFileVersion) {
-  using Get = std::function<std::string(const World&)>;
   auto s = [](auto v) { return std::to_string(v); };
-  const struct {
-    const char* what;
-    Get get;
-    std::string v0, v17, v22, v99;
-  } cases[] = {
+  const fixturegame::VersionCase cases[] = {
       // Items: ten states from 3.2 on, one before and in 9.9.
       {"item", [&](const World& w) {
          const auto& i = w.Items[1];
@@ -160,15 +154,7 @@ TEST(GameEntities, BlocksByFileVersion) {
                 s(w.ItemCount);
        }, "12111", "12111", "12111", "12111"},
   };
-  const char* versions[] = {"4.0", "2.7", "3.2", "9.9"};
-  for (int k = 0; k < 4; ++k) {
-    const auto loaded = fixturegame::Load(Entities(versions[k]));
-    ASSERT_TRUE(loaded.ok) << versions[k] << ": " << loaded.error;
-    for (const auto& c : cases) {
-      const std::string expected[] = {c.v0, c.v17, c.v22, c.v99};
-      EXPECT_EQ(c.get(loaded.w()), expected[k]) << c.what << " in version " << versions[k];
-    }
-  }
+  fixturegame::ExpectByFileVersion(Entities, cases);
 }
 
 TEST(GameEntities, OldWalkmapFillsOnlyTheSmallGrid) {

@@ -373,7 +373,9 @@ inline Lines Entities(const Game& g) {
     if (GateFromOr99(v, 19)) l.push_back(B(r.doubleWalkmap));
     if (GateFromOr99(v, 18)) {
       for (const auto& s : r.shapes) {
-        l.push_back(B(s.active) + (s.writeRelative ? ";" + B(s.roomRelative) : ""));
+        std::string flags = B(s.active);
+        if (s.writeRelative) flags.append(";").append(B(s.roomRelative));
+        l.push_back(flags);
         l.push_back(I(s.style));
         l.push_back(s.roomName);
         l.push_back(I(s.mirrorLine));
@@ -424,7 +426,7 @@ inline Lines Scripts(const Game& g) {
     for (const auto& o : r.objects) block("//Object " + o.name + ";" + r.name, o.script);
     for (const auto& c : r.cells) {
       const std::string digits = c.oldHeader ? Three(c.x).substr(1) + Three(c.y).substr(1)
-                                             : "#" + Three(c.x) + Three(c.y);
+                                             : std::string("#").append(Three(c.x)).append(Three(c.y));
       block("//Walkmap " + digits + r.name, c.script);
     }
   }

@@ -1,6 +1,10 @@
 #pragma once
 // Loads a fixture game written into a temporary folder.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,5 +43,27 @@ inline Loaded LoadMembers(const Members& members) {
 }
 
 inline Loaded Load(const Game& game) { return LoadMembers(Files(game)); }
+
+// A value read from the loaded world, with what it is when the game is written in file version
+// 0 ("4.0"), 17 ("2.7"), 22 ("3.2") and 99 ("9.9").
+struct VersionCase {
+  const char* what;
+  std::function<std::string(const quenplay::World&)> get;
+  std::string v0, v17, v22, v99;
+};
+
+// Loads the game `game` makes for each version text and checks every case against it.
+inline void ExpectByFileVersion(const std::function<Game(const std::string&)>& game,
+                                std::span<const VersionCase> cases) {
+  const char* versions[] = {"4.0", "2.7", "3.2", "9.9"};
+  for (int k = 0; k < 4; ++k) {
+    const auto loaded = Load(game(versions[k]));
+    ASSERT_TRUE(loaded.ok) << versions[k] << ": " << loaded.error;
+    for (const VersionCase& c : cases) {
+      const std::string expected[] = {c.v0, c.v17, c.v22, c.v99};
+      EXPECT_EQ(c.get(loaded.w()), expected[k]) << c.what << " in version " << versions[k];
+    }
+  }
+}
 
 }  // namespace fixturegame

@@ -1,7 +1,6 @@
 // game.001 through the whole loader: the lines each file version has, and how they convert.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "tests/engine/loader/loadfixture.h"
@@ -39,13 +38,8 @@ Game RichSettings(const std::string& versionText) {
 }
 
 TEST(GameSettings, LinesByFileVersion) {
-  using Get = std::function<std::string(const World&)>;
   auto s = [](auto v) { return std::to_string(v); };
-  const struct {
-    const char* what;
-    Get get;
-    std::string v0, v17, v22, v99;
-  } cases[] = {
+  const fixturegame::VersionCase cases[] = {
       {"FileVersion", [&](const World& w) { return s(w.game.FileVersion); }, "0", "17", "22",
        "99"},
       {"FontCount", [&](const World& w) { return s(w.FontCount); }, "0", "2", "2", "0"},
@@ -105,15 +99,7 @@ TEST(GameSettings, LinesByFileVersion) {
       {"WalkText", [](const World& w) { return w.game.WalkText + "|" + w.game.WalkTextOrigin; },
        "Walk to|Walk to", "Walk to|Walk to", "Walk to|Walk to", "Walk to|Walk to"},
   };
-  const char* versions[] = {"4.0", "2.7", "3.2", "9.9"};
-  for (int k = 0; k < 4; ++k) {
-    const auto loaded = fixturegame::Load(RichSettings(versions[k]));
-    ASSERT_TRUE(loaded.ok) << versions[k] << ": " << loaded.error;
-    for (const auto& c : cases) {
-      const std::string expected[] = {c.v0, c.v17, c.v22, c.v99};
-      EXPECT_EQ(c.get(loaded.w()), expected[k]) << c.what << " in version " << versions[k];
-    }
-  }
+  fixturegame::ExpectByFileVersion(RichSettings, cases);
 }
 
 TEST(GameSettings, Resolutions) {

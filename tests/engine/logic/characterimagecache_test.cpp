@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/engine/logic/logicfixture.h"
+#include "tests/support/quietdevices.h"
 
 namespace {
 
@@ -91,39 +92,13 @@ TEST(CharacterImageCache, WhatIsKept) {
 }
 
 // Plays nothing; records the walk-sound calls.
-class WalkSoundProbe final : public platform::AudioDevice {
+class WalkSoundProbe final : public testsupport::QuietAudio {
  public:
-  bool HasOutput() const override { return true; }
-  bool ReverbAvailable() const override { return false; }
-  platform::SoundHandle OpenStream(const std::filesystem::path&, platform::SoundOptions) override {
-    return {};
-  }
-  platform::SoundHandle OpenStreamFromMemory(std::vector<std::uint8_t>,
-                                             platform::SoundOptions) override {
-    return {};
-  }
-  platform::SoundHandle OpenMusic(const std::filesystem::path&, platform::SoundOptions) override {
-    return {};
-  }
-  platform::SoundHandle OpenMusicFromMemory(std::vector<std::uint8_t>,
-                                            platform::SoundOptions) override {
-    return {};
-  }
-  void Free(platform::SoundHandle) override {}
   void Play(platform::SoundHandle s) override { calls.push_back("play " + std::to_string(s.id)); }
   void Stop(platform::SoundHandle s) override { calls.push_back("stop " + std::to_string(s.id)); }
-  bool IsPlaying(platform::SoundHandle) override { return false; }
   void SetLooping(platform::SoundHandle s, bool loop) override {
     calls.push_back("loop " + std::to_string(s.id) + (loop ? " on" : " off"));
   }
-  void SetVolume(platform::SoundHandle, float) override {}
-  float SampleRate(platform::SoundHandle) override { return 0; }
-  void SetFrequency(platform::SoundHandle, float) override {}
-  double LengthSeconds(platform::SoundHandle) override { return 0; }
-  void SetMusicOrder(platform::SoundHandle, int) override {}
-  void SetReverb(platform::ReverbEnvironment) override {}
-  void PauseOutput() override {}
-  void ResumeOutput() override {}
   std::vector<std::string> calls;
 };
 

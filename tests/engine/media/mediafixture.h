@@ -16,11 +16,12 @@
 #include "platform/audio/audiodevice.h"
 #include "platform/canvas/graphicsdevice.h"
 #include "platform/image/image.h"
+#include "tests/support/quietdevices.h"
 
 namespace mediafixture {
 
 // Keeps every texture's size and pixels; draws nothing.
-class PixelDevice final : public platform::GraphicsDevice {
+class PixelDevice final : public testsupport::QuietCanvas {
  public:
   struct Texture {
     int width = 0, height = 0;
@@ -42,23 +43,6 @@ class PixelDevice final : public platform::GraphicsDevice {
     freed.push_back(texture);
     live.erase(texture);
   }
-  int MakeRenderTarget(int, int) override { return -1; }
-  platform::TextureId RenderTargetTexture(int) const override { return 0; }
-  void RenderInto(int, platform::Colour, bool, const std::function<void()>&) override {}
-  void Render(platform::Colour, bool, const std::function<void()>&) override {}
-  void Flip() override {}
-  void DrawTexture(platform::TextureId, const platform::Quad&, const platform::QuadColours&,
-                   platform::BlendCode, const platform::TexCoords&) override {}
-  void FillQuad(const platform::Quad&, const platform::QuadColours&,
-                platform::BlendCode) override {}
-  void FillRect(float, float, float, float, platform::Colour, platform::BlendCode) override {}
-  void FrameRect(float, float, float, float, platform::Colour, platform::BlendCode) override {}
-  void Line(float, float, float, float, platform::Colour, platform::Colour,
-            platform::BlendCode) override {}
-  void PutPixel(int, int, platform::Colour, platform::BlendCode) override {}
-  void SetClipRect(int, int, int, int) override {}
-  void SetAntialias(bool) override {}
-  bool Antialias() const override { return true; }
 
   std::map<platform::TextureId, Texture> live;
   std::vector<platform::TextureId> freed;
@@ -68,7 +52,7 @@ class PixelDevice final : public platform::GraphicsDevice {
 };
 
 // Records the streams it opens; plays nothing. Every stream has the sample rate 22050.
-class FakeAudio final : public platform::AudioDevice {
+class FakeAudio final : public testsupport::QuietAudio {
  public:
   struct Opened {
     std::string file;  // file name
@@ -77,7 +61,6 @@ class FakeAudio final : public platform::AudioDevice {
   };
   bool failReverb = false;  // opening with reverb fails
 
-  bool HasOutput() const override { return true; }
   bool ReverbAvailable() const override { return true; }
   platform::SoundHandle OpenStream(const std::filesystem::path& file,
                                    platform::SoundOptions options) override {
@@ -86,34 +69,13 @@ class FakeAudio final : public platform::AudioDevice {
     opened.push_back({file.filename().string(), options.reverb, handle});
     return handle;
   }
-  platform::SoundHandle OpenStreamFromMemory(std::vector<std::uint8_t>,
-                                             platform::SoundOptions) override {
-    return {};
-  }
-  platform::SoundHandle OpenMusic(const std::filesystem::path&, platform::SoundOptions) override {
-    return {};
-  }
-  platform::SoundHandle OpenMusicFromMemory(std::vector<std::uint8_t>,
-                                            platform::SoundOptions) override {
-    return {};
-  }
   void Free(platform::SoundHandle sound) override {
     if (sound) freed.push_back(sound.id);
   }
-  void Play(platform::SoundHandle) override {}
-  void Stop(platform::SoundHandle) override {}
-  bool IsPlaying(platform::SoundHandle) override { return false; }
-  void SetLooping(platform::SoundHandle, bool) override {}
-  void SetVolume(platform::SoundHandle, float) override {}
   float SampleRate(platform::SoundHandle sound) override { return sound ? 22050.0F : 0.0F; }
   void SetFrequency(platform::SoundHandle sound, float hz) override {
     frequencies[sound.id] = hz;
   }
-  double LengthSeconds(platform::SoundHandle) override { return 0.0; }
-  void SetMusicOrder(platform::SoundHandle, int) override {}
-  void SetReverb(platform::ReverbEnvironment) override {}
-  void PauseOutput() override {}
-  void ResumeOutput() override {}
 
   std::vector<Opened> opened;
   std::vector<std::uint32_t> freed;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/recordingcanvas.h"
 #include "tests/engine/render/scenebuilder.h"
+#include "tests/support/quietdevices.h"
 
 namespace {
 
@@ -102,10 +102,8 @@ TEST(RenderTargets, AnEffectGetsItsTargetsAndTheScenePair) {
 }
 
 // Counts what start-up draws (a recorded log of 800 000 pixels would be slow to build).
-class CountingDevice final : public platform::GraphicsDevice {
+class CountingDevice final : public testsupport::QuietCanvas {
  public:
-  platform::TextureId CreateTexture(int, int, std::span<const std::uint8_t>) override { return 0; }
-  void FreeTexture(platform::TextureId) override {}
   int MakeRenderTarget(int w, int h) override {
     sizes.push_back(std::to_string(w) + "x" + std::to_string(h));
     return static_cast<int>(sizes.size()) - 1;
@@ -119,14 +117,6 @@ class CountingDevice final : public platform::GraphicsDevice {
     renders.push_back(std::to_string(i) + (clear ? " clear " : " ") + std::to_string(bg));
     draw();
   }
-  void Render(platform::Colour, bool, const std::function<void()>&) override {}
-  void Flip() override {}
-  void DrawTexture(platform::TextureId, const platform::Quad&, const platform::QuadColours&,
-                   platform::BlendCode, const platform::TexCoords&) override {}
-  void FillQuad(const platform::Quad&, const platform::QuadColours&, platform::BlendCode) override {
-  }
-  void FillRect(float, float, float, float, platform::Colour, platform::BlendCode) override {}
-  void FrameRect(float, float, float, float, platform::Colour, platform::BlendCode) override {}
   void Line(float, float y1, float, float y2, platform::Colour c1, platform::Colour,
             platform::BlendCode) override {
     if (y1 == y2 && c1 == 0xFF000000) ++lines;
@@ -138,9 +128,6 @@ class CountingDevice final : public platform::GraphicsDevice {
             platform::ColourRed(c) == platform::ColourBlue(c);
     maximum = std::max<int>(maximum, platform::ColourRed(c));
   }
-  void SetClipRect(int, int, int, int) override {}
-  void SetAntialias(bool) override {}
-  bool Antialias() const override { return true; }
 
   std::vector<std::string> sizes, renders;
   int pixels = 0, inRange = 0, grey = 0, lines = 0, maximum = 0;

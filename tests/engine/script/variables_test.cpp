@@ -130,8 +130,8 @@ TEST_F(VariablesTest, RandomSqrtAndStrings) {
 }
 
 TEST_F(VariablesTest, FullTablesChangeNothing) {
-  for (int i = 1; i <= 3000; ++i) world_->GameVars[i].name = "v" + std::to_string(i);
-  for (int i = 1; i <= 1000; ++i) world_->GameBools[i].name = "b" + std::to_string(i);
+  for (int i = 1; i <= 3000; ++i) world_->GameVars[i].name = std::string("v").append(std::to_string(i));
+  for (int i = 1; i <= 1000; ++i) world_->GameBools[i].name = std::string("b").append(std::to_string(i));
   Run("setnum(new;1)\nsetstring(new;a)\nloadnum(new)\nsetbool(new;true)");
   EXPECT_EQ(FindGameVar(*world_, "new"), -1);
   EXPECT_EQ(FindGameBool(*world_, "new"), -1);

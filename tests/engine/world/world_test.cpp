@@ -235,7 +235,7 @@ TEST(World, FindByName) {
 
   w.Rooms[2].name.clear();
   EXPECT_EQ(quenplay::FindRoomIndex(w, ""), 2);
-  for (int i = 1; i <= 300; ++i) w.Characters[i].name = "c" + std::to_string(i);
+  for (int i = 1; i <= 300; ++i) w.Characters[i].name = std::string("c").append(std::to_string(i));
   EXPECT_EQ(quenplay::FindCharacterIndex(w, ""), -1);  // no free slot
   EXPECT_EQ(quenplay::FindCharacterIndex(w, "c300"), 300);
 }

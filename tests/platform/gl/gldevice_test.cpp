@@ -2,35 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/colournear.h"
 
 namespace {
 
 using platform::Colour;
 using platform::GlDevice;
 using platform::MakeColour;
-
-std::string Hex(Colour c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(c));
-  return buf;
-}
-
-// Within 1 per channel: the device rounds blended results either way.
-::testing::AssertionResult Near(Colour got, Colour want) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((got >> shift) & 0xFF);
-    const int b = static_cast<int>((want >> shift) & 0xFF);
-    if (a - b > 1 || b - a > 1) {
-      return ::testing::AssertionFailure() << "got " << Hex(got) << ", want " << Hex(want);
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
+using testsupport::Near;
 
 std::vector<std::uint8_t> Pixels(std::initializer_list<Colour> colours) {
   std::vector<std::uint8_t> rgba;
