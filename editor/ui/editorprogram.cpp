@@ -8,16 +8,16 @@
 #include <cstdio>
 
 #include "editor/files/filecommands.h"
-#include "editor/languages/ui/tform16.h"
+#include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
 #include "editor/ui/companionstandin.h"
 #include "editor/ui/qtfileprompter.h"
-#include "editor/ui/tform1.h"
-#include "editor/ui/tform12.h"
-#include "editor/ui/tform13.h"
-#include "editor/ui/tgamesetup.h"
-#include "editor/ui/tmissingfiles.h"
-#include "editor/ui/ttexteingabe.h"
+#include "editor/ui/mainwindow.h"
+#include "editor/ui/aboutbox.h"
+#include "editor/ui/busypopup.h"
+#include "editor/ui/gamesettingsdialog.h"
+#include "editor/ui/missingfilesdialog.h"
+#include "editor/ui/nameentrydialog.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -60,24 +60,24 @@ bool EditorProgram::Start() {
 
   project_ = std::make_unique<Project>();
   prompter_ = std::make_unique<QtFilePrompter>(*options_.messages);
-  TForm1::Setup setup;
+  MainWindow::Setup setup;
   setup.project = project_.get();
   setup.trees = &trees_;
   setup.messages = options_.messages;
   setup.editorDir = options_.editorDir;
   setup.configDir = options_.configDir;
   setup.arguments = options_.arguments;
-  mainForm_ = std::make_unique<TForm1>(setup);
-  TForm1& form = *mainForm_;
+  mainForm_ = std::make_unique<MainWindow>(setup);
+  MainWindow& form = *mainForm_;
   auto enableMain = [&form] { form.EnableMainForm(); };
 
   commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);
-  texteingabe_ = std::make_unique<Ttexteingabe>(*project_, *options_.messages);
-  gamesetup_ = std::make_unique<Tgamesetup>(*project_, *options_.messages, options_.configDir, form);
-  about_ = std::make_unique<TForm12>(enableMain);
-  busy_ = std::make_unique<TForm13>();
+  texteingabe_ = std::make_unique<NameEntryDialog>(*project_, *options_.messages);
+  gamesetup_ = std::make_unique<GameSettingsDialog>(*project_, *options_.messages, options_.configDir, form);
+  about_ = std::make_unique<AboutBox>(enableMain);
+  busy_ = std::make_unique<BusyPopup>();
   fontwindow_ = std::make_unique<CompanionStandIn>("fontwindow", enableMain);
-  missingfiles_ = std::make_unique<Tmissingfiles>(
+  missingfiles_ = std::make_unique<MissingFilesDialog>(
       [this] {
         files_->MissingFilesAdd();
         missingfiles_->ShowLists(files_->Missing());
@@ -86,11 +86,11 @@ bool EditorProgram::Start() {
         files_->MissingFilesClosed();
         form.EnableMainForm();
       });
-  languagetool_ = std::make_unique<TForm16>(*project_, enableMain);
+  languagetool_ = std::make_unique<LanguageTool>(*project_, enableMain);
   skriptzeile_ = std::make_unique<CompanionStandIn>("skriptzeile");
   // The language tool asks for a new language through the name entry.
-  Ttexteingabe& entry = *texteingabe_;
-  TForm16& tool = *languagetool_;
+  NameEntryDialog& entry = *texteingabe_;
+  LanguageTool& tool = *languagetool_;
   tool.askLanguageName = [&entry] {
     entry.LanguageEntryMode = true;
     entry.ActionNameMode = false;
@@ -105,7 +105,7 @@ bool EditorProgram::Start() {
   entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
   entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
 
-  TForm1::Companions companions;
+  MainWindow::Companions companions;
   companions.commandlist = commandlist_.get();
   companions.texteingabe = texteingabe_.get();
   companions.gamesetup = gamesetup_.get();

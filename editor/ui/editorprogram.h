@@ -19,13 +19,13 @@ namespace quendrel {
 class CompanionStandIn;
 class ProjectFileCommands;
 class QtFilePrompter;
-class TForm1;
-class TForm12;
-class TForm13;
-class TForm16;
-class Tgamesetup;
-class Tmissingfiles;
-class Ttexteingabe;
+class MainWindow;
+class AboutBox;
+class BusyPopup;
+class LanguageTool;
+class GameSettingsDialog;
+class MissingFilesDialog;
+class NameEntryDialog;
 class UiMessages;
 
 struct EditorOptions {
@@ -51,13 +51,13 @@ public:
   PoolTrees& trees() { return trees_; }
   QtFilePrompter& prompter() { return *prompter_; }
   ProjectFileCommands& fileCommands() { return *files_; }
-  TForm1& mainForm() { return *mainForm_; }
-  Tgamesetup& gamesetup() { return *gamesetup_; }
-  Ttexteingabe& texteingabe() { return *texteingabe_; }
-  TForm12& about() { return *about_; }
-  TForm13& busyPopup() { return *busy_; }
-  Tmissingfiles& missingfiles() { return *missingfiles_; }
-  TForm16& languagetool() { return *languagetool_; }
+  MainWindow& mainForm() { return *mainForm_; }
+  GameSettingsDialog& gamesetup() { return *gamesetup_; }
+  NameEntryDialog& texteingabe() { return *texteingabe_; }
+  AboutBox& about() { return *about_; }
+  BusyPopup& busyPopup() { return *busy_; }
+  MissingFilesDialog& missingfiles() { return *missingfiles_; }
+  LanguageTool& languagetool() { return *languagetool_; }
   QWidget& commandlist();
   QWidget& fontwindow();
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
@@ -69,16 +69,16 @@ private:
   std::unique_ptr<Project> project_;
   PoolTrees trees_;
   std::unique_ptr<QtFilePrompter> prompter_;
-  std::unique_ptr<TForm1> mainForm_;
+  std::unique_ptr<MainWindow> mainForm_;
   std::unique_ptr<ProjectFileCommands> files_;
   std::unique_ptr<CompanionStandIn> commandlist_;
-  std::unique_ptr<Ttexteingabe> texteingabe_;
-  std::unique_ptr<Tgamesetup> gamesetup_;
-  std::unique_ptr<TForm12> about_;
-  std::unique_ptr<TForm13> busy_;
+  std::unique_ptr<NameEntryDialog> texteingabe_;
+  std::unique_ptr<GameSettingsDialog> gamesetup_;
+  std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<BusyPopup> busy_;
   std::unique_ptr<CompanionStandIn> fontwindow_;
-  std::unique_ptr<Tmissingfiles> missingfiles_;
-  std::unique_ptr<TForm16> languagetool_;
+  std::unique_ptr<MissingFilesDialog> missingfiles_;
+  std::unique_ptr<LanguageTool> languagetool_;
   std::unique_ptr<CompanionStandIn> skriptzeile_;
 };
 

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 
 namespace quendrel {
 
-MainBuildHost::MainBuildHost(TForm1& form, QTimer& delay) : form_(form), delay_(delay) {}
+MainBuildHost::MainBuildHost(MainWindow& form, QTimer& delay) : form_(form), delay_(delay) {}
 
 MainBuildHost::~MainBuildHost() { SetBusyCursor(false); }
 

@@ -8,12 +8,12 @@ class QTimer;
 
 namespace quendrel {
 
-class TForm1;
+class MainWindow;
 
 class MainBuildHost : public BuildHost {
 public:
   // `delay` is the main window's build timer; its ticks go to the builder.
-  MainBuildHost(TForm1& form, QTimer& delay);
+  MainBuildHost(MainWindow& form, QTimer& delay);
   ~MainBuildHost() override;
 
   void RunProjectSave() override;
@@ -25,7 +25,7 @@ public:
   void SetBuildTimer(bool on) override;
 
 private:
-  TForm1& form_;
+  MainWindow& form_;
   QTimer& delay_;
   bool busyCursor_ = false;
 };

@@ -6,7 +6,7 @@
 
 #include "editor/pools/ui/mediafiledialog.h"
 #include "editor/shell/mdiwindows.h"
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -27,7 +27,7 @@ const char* FormNameOf(PoolWindow window) {
 
 }  // namespace
 
-MainPoolHost::MainPoolHost(TForm1& form) : form_(form) {
+MainPoolHost::MainPoolHost(MainWindow& form) : form_(form) {
   mediaFilesDialog = [this](const std::string& title, const std::string& filter) {
     return ChooseMediaFilesDialog(&form_, title, filter);
   };

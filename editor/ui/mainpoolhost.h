@@ -9,11 +9,11 @@
 
 namespace quendrel {
 
-class TForm1;
+class MainWindow;
 
 class MainPoolHost : public PoolHost {
 public:
-  explicit MainPoolHost(TForm1& form);
+  explicit MainPoolHost(MainWindow& form);
 
   // The chosen files in the dialog's order; empty when it was cancelled. Title and filter are
   // CP-1252 ("Name|patterns|...").
@@ -32,7 +32,7 @@ public:
   std::filesystem::path ConfigDir() const override;
 
 private:
-  TForm1& form_;
+  MainWindow& form_;
 };
 
 }  // namespace quendrel

@@ -2,11 +2,11 @@
 
 #include <QCloseEvent>
 
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 
 namespace quendrel {
 
-MdiEditorWindow::MdiEditorWindow(TForm1& mainForm, const QString& formName) : mainForm_(mainForm) {
+MdiEditorWindow::MdiEditorWindow(MainWindow& mainForm, const QString& formName) : mainForm_(mainForm) {
   setObjectName(formName);
 }
 

@@ -7,12 +7,12 @@
 
 namespace quendrel {
 
-class TForm1;
+class MainWindow;
 
 class MdiEditorWindow : public QWidget {
   Q_OBJECT
 public:
-  MdiEditorWindow(TForm1& mainForm, const QString& formName);
+  MdiEditorWindow(MainWindow& mainForm, const QString& formName);
 
   // The main window switched a room editing mode: the room editor drops its selection and its
   // panel request ("free"). Other windows ignore it.
@@ -23,7 +23,7 @@ protected:
   virtual void FormClose() {}
   void closeEvent(QCloseEvent* event) override;
 
-  TForm1& mainForm_;
+  MainWindow& mainForm_;
 };
 
 }  // namespace quendrel

@@ -6,13 +6,13 @@
 #include "common/config/configfile.h"
 #include "common/text/numbers.h"
 #include "editor/shell/mailboxrequest.h"
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 
 namespace quendrel {
 namespace {
 
-int ReadPosition(const TForm1& form, const std::string& key, int fallback) {
+int ReadPosition(const MainWindow& form, const std::string& key, int fallback) {
   const std::string value = common::ReadConfigValue(kConfigFileName, form.ConfigDir(), key);
   if (value == kValueNotSet) return fallback;
   return common::StrToIntDef(value, fallback);
@@ -20,7 +20,7 @@ int ReadPosition(const TForm1& form, const std::string& key, int fallback) {
 
 }  // namespace
 
-MdiStandIn::MdiStandIn(TForm1& mainForm, const MdiWindowInfo& info)
+MdiStandIn::MdiStandIn(MainWindow& mainForm, const MdiWindowInfo& info)
     : MdiEditorWindow(mainForm, info.formName), info_(info) {
   setWindowTitle(info.formName);
   label_ = new QLabel(this);

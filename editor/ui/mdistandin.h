@@ -17,7 +17,7 @@ namespace quendrel {
 class MdiStandIn : public MdiEditorWindow {
   Q_OBJECT
 public:
-  MdiStandIn(TForm1& mainForm, const MdiWindowInfo& info);
+  MdiStandIn(MainWindow& mainForm, const MdiWindowInfo& info);
 
   // What the window shows: the last name taken from its mailbox, empty after a reset.
   const QString& Shown() const { return shown_; }

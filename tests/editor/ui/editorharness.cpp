@@ -6,7 +6,7 @@
 
 #include "common/config/configfile.h"
 #include "editor/files/projectcontainer.h"
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 #include "tools/make-demo/demoproject.h"
 
 namespace testsupport {
@@ -83,7 +83,7 @@ bool EditorHarness::CloseMainForm() {
   return closed;
 }
 
-quendrel::TForm1& EditorHarness::form() { return program_->mainForm(); }
+quendrel::MainWindow& EditorHarness::form() { return program_->mainForm(); }
 
 std::string EditorHarness::ConfigValue(const std::string& key) const {
   return common::ReadConfigValue("config.ini", configDir(), key);

@@ -56,7 +56,7 @@ public:
   bool CloseMainForm();
 
   quendrel::EditorProgram& program() { return *program_; }
-  quendrel::TForm1& form();
+  quendrel::MainWindow& form();
   quendrel::Project& project() { return program_->project(); }
 
   std::filesystem::path editorDir() const { return dir_ / "editor"; }

@@ -1,4 +1,4 @@
-#include "editor/languages/ui/tform16.h"
+#include "editor/languages/ui/languagetool.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,9 +14,9 @@
 namespace quendrel {
 namespace {
 
-class LanguageTool : public testing::Test {
+class LanguageToolWindow : public testing::Test {
 protected:
-  LanguageTool() {
+  LanguageToolWindow() {
     p.Cutscenes.Edit(1)->name = "intro";
     p.Cutscenes.Edit(1)->script = {"speech(hero; Hello; hello.wav)", "speech(hero; Bye)", "showinfo(Door)"};
     RLang& o = p.Languages[0];
@@ -27,16 +27,16 @@ protected:
     AddTranslation(p, name);
     p.Languages[1].speech = {"*NEU*Hallo", "Tschuess"};
     p.ProjectModified = false;
-    tool = std::make_unique<TForm16>(p, [this] { ++closed; });
+    tool = std::make_unique<quendrel::LanguageTool>(p, [this] { ++closed; });
     tool->ProjectOpened();
   }
 
   Project p;
   int closed = 0;
-  std::unique_ptr<TForm16> tool;
+  std::unique_ptr<quendrel::LanguageTool> tool;
 };
 
-TEST_F(LanguageTool, ShowingAndFillingAreNoEdits) {
+TEST_F(LanguageToolWindow, ShowingAndFillingAreNoEdits) {
   tool->show();  // the first showing brings the texts up to date and fills the grid
   EXPECT_TRUE(tool->TextsUpdated);
   EXPECT_FALSE(p.ProjectModified);
@@ -63,7 +63,7 @@ TEST_F(LanguageTool, ShowingAndFillingAreNoEdits) {
   EXPECT_FALSE(tool->TextsUpdated);
 }
 
-TEST_F(LanguageTool, TypingATranslationEditsItsEntry) {
+TEST_F(LanguageToolWindow, TypingATranslationEditsItsEntry) {
   tool->show();
   tool->xgridClick(2);
   ASSERT_TRUE(tool->textzeile->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(LanguageTool, TypingATranslationEditsItsEntry) {
   EXPECT_FALSE(tool->sprachfile->isEnabled());
 }
 
-TEST_F(LanguageTool, AddingAndRemovingLanguages) {
+TEST_F(LanguageToolWindow, AddingAndRemovingLanguages) {
   int asked = 0;
   tool->askLanguageName = [&] { ++asked; };
   tool->show();

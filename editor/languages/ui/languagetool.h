@@ -30,10 +30,10 @@ class QTableWidget;
 
 namespace quendrel {
 
-class TForm16 : public QWidget {
+class LanguageTool : public QWidget {
   Q_OBJECT
 public:
-  TForm16(Project& project, std::function<void()> onClosed);
+  LanguageTool(Project& project, std::function<void()> onClosed);
 
   // Shows the name entry in its language mode (empty field, label "Language :"); set by the
   // owner of the name entry. The entry adds the language (AddTranslation), then calls

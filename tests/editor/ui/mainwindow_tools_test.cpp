@@ -9,11 +9,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "editor/languages/ui/tform16.h"
+#include "editor/languages/ui/languagetool.h"
 #include "editor/model/completionlists.h"
-#include "editor/ui/tform1.h"
-#include "editor/ui/tform13.h"
-#include "editor/ui/ttexteingabe.h"
+#include "editor/ui/mainwindow.h"
+#include "editor/ui/busypopup.h"
+#include "editor/ui/nameentrydialog.h"
 #include "editor/ui/uitext.h"
 #include "tests/editor/ui/editorharness.h"
 
@@ -65,7 +65,7 @@ TEST(TForm1ScriptCheck, ShowsTheFirstErrorOrThatThereIsNone) {
       EXPECT_EQ(editor.messages.errors, QStringList{c.error});
       EXPECT_TRUE(editor.messages.notices.isEmpty());
     }
-    quendrel::TForm13& busy = editor.program().busyPopup();
+    quendrel::BusyPopup& busy = editor.program().busyPopup();
     EXPECT_EQ(busy.Text(), UiText(121));
     EXPECT_FALSE(busy.isVisible());
     EXPECT_FALSE(editor.project().ProjectModified);
@@ -75,11 +75,11 @@ TEST(TForm1ScriptCheck, ShowsTheFirstErrorOrThatThereIsNone) {
 TEST(TForm1LanguageTool, OpensFromTheMenuAndAddsALanguageThroughTheNameEntry) {
   EditorHarness editor;
   editor.StartAndActivate();
-  quendrel::TForm1& form = editor.form();
+  quendrel::MainWindow& form = editor.form();
   Project& p = editor.project();
   p.Languages[0].showinfo = {"A door"};
-  quendrel::TForm16& tool = editor.program().languagetool();
-  quendrel::Ttexteingabe& entry = editor.program().texteingabe();
+  quendrel::LanguageTool& tool = editor.program().languagetool();
+  quendrel::NameEntryDialog& entry = editor.program().texteingabe();
 
   form.Action("Sprachtool1")->trigger();
   ASSERT_TRUE(tool.isVisible());

@@ -14,11 +14,11 @@ class QListWidget;
 
 namespace quendrel {
 
-class Tmissingfiles : public QDialog {
+class MissingFilesDialog : public QDialog {
   Q_OBJECT
 public:
   // `onAdd`: a folder is chosen and searched; `onClosed`: the check ends.
-  Tmissingfiles(std::function<void()> onAdd, std::function<void()> onClosed);
+  MissingFilesDialog(std::function<void()> onAdd, std::function<void()> onClosed);
 
   // The lists from the model.
   void ShowLists(const MissingFiles& missing);

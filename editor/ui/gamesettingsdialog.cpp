@@ -1,4 +1,4 @@
-#include "editor/ui/tgamesetup.h"
+#include "editor/ui/gamesettingsdialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,7 +50,7 @@ QPixmap CoinMarkerPicture() {
 
 }  // namespace
 
-Tgamesetup::Tgamesetup(Project& project, UiMessages& messages, std::filesystem::path configDir,
+GameSettingsDialog::GameSettingsDialog(Project& project, UiMessages& messages, std::filesystem::path configDir,
                        GameSetupHost& host)
     : QDialog(nullptr), project_(project), messages_(messages), configDir_(std::move(configDir)), host_(host) {
   setObjectName("gamesetup");
@@ -78,7 +78,7 @@ Tgamesetup::Tgamesetup(Project& project, UiMessages& messages, std::filesystem::
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Button1");
   ok->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &Tgamesetup::Button1Click);
+  connect(ok, &QPushButton::clicked, this, &GameSettingsDialog::Button1Click);
   setMinimumWidth(580);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -87,13 +87,13 @@ Tgamesetup::Tgamesetup(Project& project, UiMessages& messages, std::filesystem::
 
 // ---- control helpers -------------------------------------------------------------------------
 
-QLabel* Tgamesetup::Label(QWidget* parent, const char* name, const QString& text) {
+QLabel* GameSettingsDialog::Label(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   return label;
 }
 
-QCheckBox* Tgamesetup::Check(QWidget* parent, const char* name, const QString& text,
+QCheckBox* GameSettingsDialog::Check(QWidget* parent, const char* name, const QString& text,
                              bool GameSettings::*member, bool modifies, std::function<void()> extra) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(name);
@@ -107,7 +107,7 @@ QCheckBox* Tgamesetup::Check(QWidget* parent, const char* name, const QString& t
   return box;
 }
 
-QLineEdit* Tgamesetup::Edit(QWidget* parent, const char* name, std::string GameSettings::*member) {
+QLineEdit* GameSettingsDialog::Edit(QWidget* parent, const char* name, std::string GameSettings::*member) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edits_.push_back({edit, member});
@@ -119,7 +119,7 @@ QLineEdit* Tgamesetup::Edit(QWidget* parent, const char* name, std::string GameS
   return edit;
 }
 
-QButtonGroup* Tgamesetup::Radio(QWidget* parent, const char* name, const QString& title, const QStringList& items,
+QButtonGroup* GameSettingsDialog::Radio(QWidget* parent, const char* name, const QString& title, const QStringList& items,
                                 int32_t GameSettings::*member, std::function<void()> extra) {
   auto* box = new QGroupBox(title, parent);
   box->setObjectName(name);
@@ -143,7 +143,7 @@ QButtonGroup* Tgamesetup::Radio(QWidget* parent, const char* name, const QString
   return group;
 }
 
-QSlider* Tgamesetup::Bar(QWidget* parent, const char* name, int maximum, int32_t GameSettings::*member,
+QSlider* GameSettingsDialog::Bar(QWidget* parent, const char* name, int maximum, int32_t GameSettings::*member,
                          std::function<void()> extra) {
   auto* bar = new QSlider(Qt::Horizontal, parent);
   bar->setObjectName(name);
@@ -158,7 +158,7 @@ QSlider* Tgamesetup::Bar(QWidget* parent, const char* name, int maximum, int32_t
   return bar;
 }
 
-ColorShape* Tgamesetup::Shape(QWidget* parent, const char* name, int32_t GameSettings::*member) {
+ColorShape* GameSettingsDialog::Shape(QWidget* parent, const char* name, int32_t GameSettings::*member) {
   auto* shape = new ColorShape(name, parent);
   colors_.push_back({shape, member});
   connect(shape, &ColorShape::pressed, this, [this, shape, member] { ShapeMouseDown(shape, member); });
@@ -167,7 +167,7 @@ ColorShape* Tgamesetup::Shape(QWidget* parent, const char* name, int32_t GameSet
 
 // ---- tab sheets ------------------------------------------------------------------------------
 
-QWidget* Tgamesetup::BuildGeneral() {
+QWidget* GameSettingsDialog::BuildGeneral() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   auto* projectname = Edit(page, "projectname", &GameSettings::projectname);
@@ -178,7 +178,7 @@ QWidget* Tgamesetup::BuildGeneral() {
   gameres_->setObjectName("gameres");
   gameres_->addItems({UiText(280), "320x200", "320x240", "800x600 ", "1024x768"});
   blockable_.push_back(gameres_);
-  connect(gameres_, &QComboBox::currentIndexChanged, this, &Tgamesetup::gameresChange);
+  connect(gameres_, &QComboBox::currentIndexChanged, this, &GameSettingsDialog::gameresChange);
   Label2_ = Label(page, "Label2", UiText(279));
   Row(form, Label2_, gameres_);
 
@@ -245,7 +245,7 @@ QWidget* Tgamesetup::BuildGeneral() {
   return page;
 }
 
-QWidget* Tgamesetup::BuildScriptAndTaskbar() {
+QWidget* GameSettingsDialog::BuildScriptAndTaskbar() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   auto* startskript = Edit(page, "startskript", &GameSettings::startskript);
@@ -268,7 +268,7 @@ QWidget* Tgamesetup::BuildScriptAndTaskbar() {
     const QString kept = FromCp1252(KeepDigits(ToCp1252(text)));
     if (kept != text) Edit1_->setText(kept);
   });
-  connect(Edit1_, &QLineEdit::editingFinished, this, &Tgamesetup::NormaliseTaskbarHeight);
+  connect(Edit1_, &QLineEdit::editingFinished, this, &GameSettingsDialog::NormaliseTaskbarHeight);
   auto* Label9 = Label(page, "Label9", UiText(231));
   Row(form, Label9, Edit1_);
   auto* bedienraum = Edit(page, "bedienraum", &GameSettings::bedienraum);
@@ -309,7 +309,7 @@ QWidget* Tgamesetup::BuildScriptAndTaskbar() {
   return page;
 }
 
-QWidget* Tgamesetup::BuildMenuAndColors() {
+QWidget* GameSettingsDialog::BuildMenuAndColors() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   auto* colours = new QGroupBox(UiText(307), page);
@@ -338,7 +338,7 @@ QWidget* Tgamesetup::BuildMenuAndColors() {
   return page;
 }
 
-QWidget* Tgamesetup::BuildTextscene() {
+QWidget* GameSettingsDialog::BuildTextscene() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   Radio(page, "textscene_style", "Style", {"Solid", "50% Transparent", "Additive", "None"},
@@ -372,7 +372,7 @@ QWidget* Tgamesetup::BuildTextscene() {
   return page;
 }
 
-QWidget* Tgamesetup::BuildCoinInterface() {
+QWidget* GameSettingsDialog::BuildCoinInterface() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   form->addRow(Check(page, "CheckBox5", UiText(465), &GameSettings::CheckBox5, true, [this] { CheckBox5Click(); }));
@@ -404,7 +404,7 @@ QWidget* Tgamesetup::BuildCoinInterface() {
 
 // ---- showing -----------------------------------------------------------------------------------
 
-void Tgamesetup::Fill() {
+void GameSettingsDialog::Fill() {
   std::vector<QSignalBlocker> blockers;
   blockers.reserve(blockable_.size());
   for (QObject* o : blockable_) blockers.emplace_back(o);
@@ -429,40 +429,40 @@ void Tgamesetup::Fill() {
   PlaceCoinMarker();
 }
 
-void Tgamesetup::FormActivate() {
+void GameSettingsDialog::FormActivate() {
   const bool empty = host_.GamePoolNodeCount() <= 5;
   gameres_->setEnabled(empty);
   Label2_->setEnabled(empty);
 }
 
-void Tgamesetup::showEvent(QShowEvent* event) {
+void GameSettingsDialog::showEvent(QShowEvent* event) {
   Fill();
   FormActivate();
   QDialog::showEvent(event);
 }
 
-void Tgamesetup::EnableTaskbar() {
+void GameSettingsDialog::EnableTaskbar() {
   for (QWidget* w : taskbarControls_) w->setEnabled(project_.gamesetup.bedienfeld);
 }
 
-void Tgamesetup::EnableCustomMenu() {
+void GameSettingsDialog::EnableCustomMenu() {
   for (QWidget* w : customMenuControls_) w->setEnabled(project_.gamesetup.CheckBox2);
 }
 
-void Tgamesetup::EnableTextsceneImage() {
+void GameSettingsDialog::EnableTextsceneImage() {
   for (QWidget* w : textsceneImageControls_) w->setEnabled(project_.gamesetup.CheckBox3);
 }
 
-void Tgamesetup::EnableCoinInterface() {
+void GameSettingsDialog::EnableCoinInterface() {
   for (QWidget* w : coinControls_) w->setEnabled(project_.gamesetup.CheckBox5);
   Image3_->setVisible(project_.gamesetup.CheckBox5);
 }
 
-void Tgamesetup::ShowFadeTexts() {
+void GameSettingsDialog::ShowFadeTexts() {
   for (const auto& [label, member] : fadeLabels_) label->setText(UiText(FadeTimeText(project_.gamesetup.*member)));
 }
 
-void Tgamesetup::ShowIcon() {
+void GameSettingsDialog::ShowIcon() {
   const QPixmap icon(FromCp1252(project_.GameIconFile));
   if (project_.GameIconFile.empty() || icon.isNull()) {
     Image1_->setPixmap(QPixmap());
@@ -472,21 +472,21 @@ void Tgamesetup::ShowIcon() {
   Image1_->setPixmap(icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void Tgamesetup::PlaceCoinMarker() { Image3_->move(project_.gamesetup.Image3Left, project_.gamesetup.Image3Top); }
+void GameSettingsDialog::PlaceCoinMarker() { Image3_->move(project_.gamesetup.Image3Left, project_.gamesetup.Image3Top); }
 
 // ---- changes by the user -----------------------------------------------------------------------
 
-void Tgamesetup::gameresChange(int index) {
+void GameSettingsDialog::gameresChange(int index) {
   if (quendrel::gameresChange(project_, index)) HiResFlag = true;
   host_.CloseMdiChildByName("room");
 }
 
-void Tgamesetup::NormaliseTaskbarHeight() {
+void GameSettingsDialog::NormaliseTaskbarHeight() {
   const QString height = FromCp1252(quendrel::NormaliseTaskbarHeight(ToCp1252(Edit1_->text()), project_.GameHeight));
   if (height != Edit1_->text()) Edit1_->setText(height);
 }
 
-void Tgamesetup::CheckBox5Click() {
+void GameSettingsDialog::CheckBox5Click() {
   EnableCoinInterface();
   if (!project_.gamesetup.CheckBox5) return;
   if (common::ReadConfigValue(kConfigFileName, configDir_, kKeyCoinInfo) != kValueYes) {
@@ -495,7 +495,7 @@ void Tgamesetup::CheckBox5Click() {
   }
 }
 
-void Tgamesetup::Image1Click() {
+void GameSettingsDialog::Image1Click() {
   const QString path = iconPicker ? iconPicker() : QString();
   if (path.isEmpty()) return;
   Modified();
@@ -504,7 +504,7 @@ void Tgamesetup::Image1Click() {
   if (QPixmap(path).isNull()) messages_.Error(path + ": the icon file cannot be read.");
 }
 
-void Tgamesetup::ShapeMouseDown(ColorShape* shape, int32_t GameSettings::*member) {
+void GameSettingsDialog::ShapeMouseDown(ColorShape* shape, int32_t GameSettings::*member) {
   Modified();
   if (!colorPicker) return;
   const std::optional<QColor> chosen = colorPicker(ColorFromWindows(shape->Color()));
@@ -513,7 +513,7 @@ void Tgamesetup::ShapeMouseDown(ColorShape* shape, int32_t GameSettings::*member
   shape->SetColor(project_.gamesetup.*member);
 }
 
-bool Tgamesetup::eventFilter(QObject* watched, QEvent* event) {
+bool GameSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image1_ && event->type() == QEvent::MouseButtonPress) {
     Image1Click();
     return true;
@@ -543,7 +543,7 @@ bool Tgamesetup::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- leaving -----------------------------------------------------------------------------------
 
-void Tgamesetup::Button1Click() {
+void GameSettingsDialog::Button1Click() {
   project_.LoadingImage = project_.gamesetup.loadinggfx;
   NormaliseTaskbarHeight();
   if (const int error = GameSetupCheck(project_.gamesetup)) {
@@ -557,11 +557,11 @@ void Tgamesetup::Button1Click() {
   host_.GameSetupClosed();
 }
 
-void Tgamesetup::closeEvent(QCloseEvent* event) {
+void GameSettingsDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
   Button1Click();
 }
 
-void Tgamesetup::reject() { Button1Click(); }
+void GameSettingsDialog::reject() { Button1Click(); }
 
 }  // namespace quendrel

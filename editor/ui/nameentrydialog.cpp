@@ -1,4 +1,4 @@
-#include "editor/ui/ttexteingabe.h"
+#include "editor/ui/nameentrydialog.h"
 
 #include <QFont>
 #include <QFrame>
@@ -16,7 +16,7 @@
 
 namespace quendrel {
 
-Ttexteingabe::Ttexteingabe(Project& project, UiMessages& messages)
+NameEntryDialog::NameEntryDialog(Project& project, UiMessages& messages)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), project_(project), messages_(messages) {
   setObjectName("texteingabe");
   setFixedSize(157, 79);
@@ -42,18 +42,18 @@ Ttexteingabe::Ttexteingabe(Project& project, UiMessages& messages)
   layout->addWidget(Label1);
   layout->addWidget(Edit1);
   layout->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &Ttexteingabe::Button1Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &Ttexteingabe::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &NameEntryDialog::Button1Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, &NameEntryDialog::Button1Click);
 }
 
-void Ttexteingabe::showEvent(QShowEvent* event) {
+void NameEntryDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
   Edit1->setFocus();
 }
 
-bool Ttexteingabe::eventFilter(QObject* watched, QEvent* event) {
+bool NameEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit1 && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
@@ -67,7 +67,7 @@ bool Ttexteingabe::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Ttexteingabe::Button1Click() {
+void NameEntryDialog::Button1Click() {
   if (LanguageEntryMode) {
     LanguageEntry();
     return;
@@ -75,7 +75,7 @@ void Ttexteingabe::Button1Click() {
   hide();
 }
 
-void Ttexteingabe::LanguageEntry() {
+void NameEntryDialog::LanguageEntry() {
   std::string name = ToCp1252(Edit1->text());
   const AddTranslationResult result = AddTranslation(project_, name);
   Edit1->setText(FromCp1252(name));

@@ -1,4 +1,4 @@
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,9 +29,9 @@
 #include "editor/ui/mainpoolhost.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtbuildprompter.h"
-#include "editor/ui/tform12.h"
-#include "editor/ui/tform13.h"
-#include "editor/ui/tmissingfiles.h"
+#include "editor/ui/aboutbox.h"
+#include "editor/ui/busypopup.h"
+#include "editor/ui/missingfilesdialog.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -81,7 +81,7 @@ const char* FormNameOf(ProjectWindow window) {
 
 }  // namespace
 
-TForm1::TForm1(const Setup& setup)
+MainWindow::MainWindow(const Setup& setup)
     : project_(*setup.project),
       trees_(*setup.trees),
       messages_(*setup.messages),
@@ -112,7 +112,7 @@ TForm1::TForm1(const Setup& setup)
   ShowLanguageChecks();
 
   for (const MdiWindowInfo& info : kMdiWindows)
-    factories_[info.formName] = [&info](TForm1& form) { return new MdiStandIn(form, info); };
+    factories_[info.formName] = [&info](MainWindow& form) { return new MdiStandIn(form, info); };
 
   // The script window's command words come from the checker's command table.
   std::vector<std::string> commands;
@@ -140,7 +140,7 @@ TForm1::TForm1(const Setup& setup)
           [this] { Action("toolbarsave")->setEnabled(project_.ProjectModified); });
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // The trees go while the host they call is still there.
   delete gamepool_;
   delete mediapool_;
@@ -150,7 +150,7 @@ TForm1::~TForm1() {
 
 // ---- layout ------------------------------------------------------------------------------------
 
-void TForm1::BuildLayout() {
+void MainWindow::BuildLayout() {
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName("drawpanel");
   splitter_->setHandleWidth(4);
@@ -185,7 +185,7 @@ void TForm1::BuildLayout() {
   }
 }
 
-void TForm1::LayoutPools() {
+void MainWindow::LayoutPools() {
   // The game pool fills the upper half of the left panel and the media pool the lower half;
   // each pool lays out its tree and its 21-pixel button bar inside.
   if (!gamepool_ || !mediapool_) return;
@@ -195,7 +195,7 @@ void TForm1::LayoutPools() {
   mediapool_->setGeometry(0, height / 2, width, height - height / 2);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Mainpanel_ && event->type() == QEvent::Resize) LayoutPools();
   if (event->type() == QEvent::MouseButtonPress && panels_[2] &&
       (watched == statusBar() || watched == panels_[0] || watched == panels_[1] || watched == panels_[2]))
@@ -206,7 +206,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- actions -----------------------------------------------------------------------------------
 
-void TForm1::ConnectActions() {
+void MainWindow::ConnectActions() {
   auto on = [this](const char* name, auto handler) { connect(Action(name), &QAction::triggered, this, handler); };
   for (const MdiWindowInfo& info : kMdiWindows) on(info.action, [this, &info] { WindowToggle(info); });
   on("windowcas", [this] { mdiArea_->cascadeSubWindows(); });
@@ -252,7 +252,7 @@ void TForm1::ConnectActions() {
   on("Action3", [this] { SetUiLanguage(kUiLanguageGerman); });
 }
 
-void TForm1::ShowCompanion(QWidget* window) {
+void MainWindow::ShowCompanion(QWidget* window) {
   if (!window) return;
   setEnabled(false);
   window->show();
@@ -260,14 +260,14 @@ void TForm1::ShowCompanion(QWidget* window) {
   window->activateWindow();
 }
 
-void TForm1::EnableMainForm() {
+void MainWindow::EnableMainForm() {
   setEnabled(true);
   show();
   raise();
   activateWindow();
 }
 
-void TForm1::RoomModeExecute(RoomMode mode) {
+void MainWindow::RoomModeExecute(RoomMode mode) {
   for (QMdiSubWindow* sub : mdiArea_->subWindowList())
     if (auto* window = qobject_cast<MdiEditorWindow*>(sub->widget()); window && window->objectName() == "room")
       window->RoomModeSwitched();
@@ -275,7 +275,7 @@ void TForm1::RoomModeExecute(RoomMode mode) {
   ShowRoomModes();
 }
 
-void TForm1::ShowRoomModes() {
+void MainWindow::ShowRoomModes() {
   for (const RoomModeActions& m : kRoomModeActions) {
     const bool on = RoomModeOn(project_, m.mode);
     Action(m.menu)->setText(UiText(RoomModeCaption(m.mode, on)));
@@ -283,7 +283,7 @@ void TForm1::ShowRoomModes() {
   }
 }
 
-void TForm1::SetUiLanguage(const char* language) {
+void MainWindow::SetUiLanguage(const char* language) {
   const bool change = AppUiTexts().Language() != language;
   if (change) {
     AppUiTexts().SetLanguage(language);
@@ -293,25 +293,25 @@ void TForm1::SetUiLanguage(const char* language) {
   if (change) messages_.Information(UiText(181));
 }
 
-void TForm1::ShowLanguageChecks() {
+void MainWindow::ShowLanguageChecks() {
   Action("Action4")->setChecked(AppUiTexts().Language() == kUiLanguageEnglish);
   Action("Action3")->setChecked(AppUiTexts().Language() == kUiLanguageGerman);
 }
 
 // ---- MDI windows -------------------------------------------------------------------------------
 
-void TForm1::RegisterMdiWindow(const std::string& formName, MdiFactory factory) {
+void MainWindow::RegisterMdiWindow(const std::string& formName, MdiFactory factory) {
   if (FindMdiWindow(formName)) factories_[formName] = std::move(factory);
 }
 
-void TForm1::WindowToggle(const MdiWindowInfo& info) {
+void MainWindow::WindowToggle(const MdiWindowInfo& info) {
   if (Action(info.action)->text() == UiText(info.showText))
     CreateMdiWindow(info);
   else
     CloseMdiChildByName(info.formName);
 }
 
-void TForm1::CreateMdiWindow(const MdiWindowInfo& info) {
+void MainWindow::CreateMdiWindow(const MdiWindowInfo& info) {
   MdiEditorWindow* window = factories_.at(info.formName)(*this);
   QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -320,19 +320,19 @@ void TForm1::CreateMdiWindow(const MdiWindowInfo& info) {
   Action(info.action)->setText(UiText(info.hideText));
 }
 
-int TForm1::FindMdiChildByName(const QString& formName) const {
+int MainWindow::FindMdiChildByName(const QString& formName) const {
   const QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
   for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i)
     if (children[i]->widget() && children[i]->widget()->objectName() == formName) return i;
   return -1;
 }
 
-QWidget* TForm1::MdiChildByName(const QString& formName) const {
+QWidget* MainWindow::MdiChildByName(const QString& formName) const {
   const int index = FindMdiChildByName(formName);
   return index < 0 ? nullptr : mdiArea_->subWindowList()[index]->widget();
 }
 
-bool TForm1::CloseMdiChildByName(const QString& formName) {
+bool MainWindow::CloseMdiChildByName(const QString& formName) {
   bool found = false;
   for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
     if (sub->widget() && sub->widget()->objectName() == formName) {
@@ -343,46 +343,46 @@ bool TForm1::CloseMdiChildByName(const QString& formName) {
   return found;
 }
 
-void TForm1::MdiWindowClosed(const QString& formName) {
+void MainWindow::MdiWindowClosed(const QString& formName) {
   if (const MdiWindowInfo* info = FindMdiWindow(formName.toStdString()))
     Action(info->action)->setText(UiText(info->showText));
 }
 
 // ---- project reset -----------------------------------------------------------------------------
 
-bool TForm1::IsOpen(ProjectWindow window) const { return FindMdiChildByName(FormNameOf(window)) >= 0; }
+bool MainWindow::IsOpen(ProjectWindow window) const { return FindMdiChildByName(FormNameOf(window)) >= 0; }
 
-void TForm1::Close(ProjectWindow window) { CloseMdiChildByName(FormNameOf(window)); }
+void MainWindow::Close(ProjectWindow window) { CloseMdiChildByName(FormNameOf(window)); }
 
-void TForm1::ResetLanguageTool() {
+void MainWindow::ResetLanguageTool() {
   if (companions_.resetLanguageTool) companions_.resetLanguageTool();
 }
 
-void TForm1::ResetFontWindow() {
+void MainWindow::ResetFontWindow() {
   if (companions_.resetFontWindow) companions_.resetFontWindow();
 }
 
-void TForm1::RebuildTrees() {
+void MainWindow::RebuildTrees() {
   mediapool_->RebuildRoots();
   gamepool_->RebuildRoots();
 }
 
-int TForm1::GamePoolNodeCount() const { return gamepool_->NodeCount(); }
+int MainWindow::GamePoolNodeCount() const { return gamepool_->NodeCount(); }
 
-void TForm1::ReopenWindow(ProjectWindow window) {
+void MainWindow::ReopenWindow(ProjectWindow window) {
   const MdiWindowInfo* info = FindMdiWindow(FormNameOf(window));
   if (info && Action(info->action)->text() == UiText(info->showText)) Action(info->action)->trigger();
 }
 
-void TForm1::SetStatusText(const std::string& text) { SetStatusHint(FromCp1252(text)); }
+void MainWindow::SetStatusText(const std::string& text) { SetStatusHint(FromCp1252(text)); }
 
-void TForm1::ProjectLoaded() {
+void MainWindow::ProjectLoaded() {
   RebuildTrees();
   if (companions_.languagesLoaded) companions_.languagesLoaded();
   UpdateCaption();
 }
 
-void TForm1::ShowMissingFiles(const MissingFiles& missing) {
+void MainWindow::ShowMissingFiles(const MissingFiles& missing) {
   if (!companions_.missingfiles) return;
   companions_.missingfiles->ShowLists(missing);
   ShowCompanion(companions_.missingfiles);
@@ -390,7 +390,7 @@ void TForm1::ShowMissingFiles(const MissingFiles& missing) {
 
 // ---- file commands -----------------------------------------------------------------------------
 
-void TForm1::FileCommand(CommandResult (ProjectFileCommands::*command)()) {
+void MainWindow::FileCommand(CommandResult (ProjectFileCommands::*command)()) {
   if (!files_) return;
   (files_->*command)();
   UpdateCaption();
@@ -399,28 +399,28 @@ void TForm1::FileCommand(CommandResult (ProjectFileCommands::*command)()) {
 
 // ---- status bar, caption, busy popup -----------------------------------------------------------
 
-void TForm1::StatusBar1Click() {
+void MainWindow::StatusBar1Click() {
   panels_[0]->setText(FromCp1252(MediaCountsText(project_)));
   panels_[1]->setText(FromCp1252(EntityCountsText(project_)));
 }
 
-void TForm1::SetStatusHint(const QString& text) { panels_[2]->setText(text); }
+void MainWindow::SetStatusHint(const QString& text) { panels_[2]->setText(text); }
 
-QString TForm1::StatusText(int panel) const {
+QString MainWindow::StatusText(int panel) const {
   return panel >= 0 && panel < 3 ? panels_[panel]->text() : QString();
 }
 
-void TForm1::UpdateCaption() { setWindowTitle("Quendrel (" + FromCp1252(project_.gamesetup.projectname) + ")"); }
+void MainWindow::UpdateCaption() { setWindowTitle("Quendrel (" + FromCp1252(project_.gamesetup.projectname) + ")"); }
 
-void TForm1::ShowBusyPopup(const QString& text) {
+void MainWindow::ShowBusyPopup(const QString& text) {
   if (companions_.busy) companions_.busy->ShowBusyPopup(text);
 }
 
-void TForm1::HideBusyPopup() {
+void MainWindow::HideBusyPopup() {
   if (companions_.busy) companions_.busy->HideBusyPopup();
 }
 
-void TForm1::Action2Execute() {
+void MainWindow::Action2Execute() {
   ShowBusyPopup(UiText(kCheckingScriptsText));
   const ScriptCheckNotice notice = NoticeOf(CheckAllScripts(project_));
   HideBusyPopup();
@@ -433,19 +433,19 @@ void TForm1::Action2Execute() {
 
 // ---- start and close ---------------------------------------------------------------------------
 
-void TForm1::ShowMainForm() {
+void MainWindow::ShowMainForm() {
   if (startMaximised_)
     showMaximized();
   else
     show();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (firstActivation_) QTimer::singleShot(0, this, &TForm1::FormActivate);
+  if (firstActivation_) QTimer::singleShot(0, this, &MainWindow::FormActivate);
 }
 
-void TForm1::FormActivate() {
+void MainWindow::FormActivate() {
   if (!firstActivation_) return;
   project_.ProjectModified = false;
   firstActivation_ = false;
@@ -464,7 +464,7 @@ void TForm1::FormActivate() {
   savetimer_.start(250);
 }
 
-void TForm1::OpenCommandLineProject() {
+void MainWindow::OpenCommandLineProject() {
   const CommandLineProject named = CheckCommandLineProject(ProjectPathFromArguments(arguments_), editorDir_);
   if (named.status == CommandLineProject::Status::None) return;
   if (const int error = named.ErrorText()) {
@@ -478,9 +478,9 @@ void TForm1::OpenCommandLineProject() {
   FileCommand(&ProjectFileCommands::Open);
 }
 
-bool TForm1::AskToSaveChanges() { return !files_ || files_->AskToSaveChanges(); }
+bool MainWindow::AskToSaveChanges() { return !files_ || files_->AskToSaveChanges(); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!AskToSaveChanges()) {
     event->ignore();
     return;

@@ -7,10 +7,10 @@ class QLabel;
 
 namespace quendrel {
 
-class TForm13 : public QWidget {
+class BusyPopup : public QWidget {
   Q_OBJECT
 public:
-  TForm13();
+  BusyPopup();
 
   // Puts the text on the panel and shows the popup painted at once.
   void ShowBusyPopup(const QString& text);

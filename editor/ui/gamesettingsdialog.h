@@ -42,10 +42,10 @@ public:
   virtual void GameSetupClosed() = 0;
 };
 
-class Tgamesetup : public QDialog {
+class GameSettingsDialog : public QDialog {
   Q_OBJECT
 public:
-  Tgamesetup(Project& project, UiMessages& messages, std::filesystem::path configDir, GameSetupHost& host);
+  GameSettingsDialog(Project& project, UiMessages& messages, std::filesystem::path configDir, GameSetupHost& host);
 
   // A high resolution was chosen since the dialog was shown; `setupgame` clears it.
   bool HiResFlag = false;

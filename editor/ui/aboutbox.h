@@ -6,10 +6,10 @@
 
 namespace quendrel {
 
-class TForm12 : public QWidget {
+class AboutBox : public QWidget {
   Q_OBJECT
 public:
-  explicit TForm12(std::function<void()> onClosed);
+  explicit AboutBox(std::function<void()> onClosed);
 
 protected:
   void hideEvent(QHideEvent* event) override;

@@ -1,4 +1,4 @@
-#include "editor/ui/tform13.h"
+#include "editor/ui/busypopup.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 
 namespace quendrel {
 
-TForm13::TForm13()
+BusyPopup::BusyPopup()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("Form13");
   setFixedSize(248, 55);
@@ -26,7 +26,7 @@ TForm13::TForm13()
   layout->addWidget(panel_);
 }
 
-void TForm13::ShowBusyPopup(const QString& text) {
+void BusyPopup::ShowBusyPopup(const QString& text) {
   panel_->setText(text);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
@@ -35,8 +35,8 @@ void TForm13::ShowBusyPopup(const QString& text) {
   repaint();
 }
 
-void TForm13::HideBusyPopup() { hide(); }
+void BusyPopup::HideBusyPopup() { hide(); }
 
-QString TForm13::Text() const { return panel_->text(); }
+QString BusyPopup::Text() const { return panel_->text(); }
 
 }  // namespace quendrel

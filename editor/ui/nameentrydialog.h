@@ -21,10 +21,10 @@ namespace quendrel {
 
 class UiMessages;
 
-class Ttexteingabe : public QWidget {
+class NameEntryDialog : public QWidget {
   Q_OBJECT
 public:
-  Ttexteingabe(Project& project, UiMessages& messages);
+  NameEntryDialog(Project& project, UiMessages& messages);
 
   // Which name the entry asks for (set by the caller before showing it).
   bool LanguageEntryMode = false;

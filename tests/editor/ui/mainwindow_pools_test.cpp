@@ -13,8 +13,8 @@
 #include "editor/ui/mainpoolhost.h"
 #include "editor/ui/qtbuildprompter.h"
 #include "editor/ui/qtfileprompter.h"
-#include "editor/ui/tform1.h"
-#include "editor/ui/tform13.h"
+#include "editor/ui/mainwindow.h"
+#include "editor/ui/busypopup.h"
 #include "tests/editor/ui/editorharness.h"
 
 namespace {
@@ -51,7 +51,7 @@ struct DemoEditor {
   DemoEditor() : adv(testsupport::WriteDemoProject(dir / "demo", &media)), editor("", {adv.string()}) {
     editor.StartAndActivate();
   }
-  quendrel::TForm1& form() { return editor.form(); }
+  quendrel::MainWindow& form() { return editor.form(); }
 
   testsupport::TempDir dir;
   quendrel::demo::DemoMedia media;

@@ -1,4 +1,4 @@
-#include "editor/ui/tgamesetup.h"
+#include "editor/ui/gamesettingsdialog.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -16,13 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/ui/colorshape.h"
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 #include "tests/editor/ui/editorharness.h"
 
 namespace {
 
-using quendrel::Tgamesetup;
+using quendrel::GameSettingsDialog;
 using quendrel::UiText;
 using testsupport::EditorHarness;
 
@@ -42,13 +42,13 @@ struct Dialog {
   QRadioButton* Choice(const char* group, int index) {
     return Get<QRadioButton>((std::string(group) + "_" + std::to_string(index)).c_str());
   }
-  Tgamesetup& dialog() { return editor.program().gamesetup(); }
+  GameSettingsDialog& dialog() { return editor.program().gamesetup(); }
   quendrel::Project& project() { return editor.project(); }
 
   EditorHarness editor;
 };
 
-TEST(Tgamesetup, ShowingFillsTheControlsWithoutEditing) {
+TEST(GameSettingsDialog, ShowingFillsTheControlsWithoutEditing) {
   Dialog d;
   quendrel::GameSettings& s = d.project().gamesetup;
   s.projectname = "Castle";
@@ -86,7 +86,7 @@ TEST(Tgamesetup, ShowingFillsTheControlsWithoutEditing) {
   EXPECT_EQ(d.editor.form().windowTitle(), "Quendrel (" + UiText(100) + ")");
 }
 
-TEST(Tgamesetup, EveryChangeWritesItsSettingAndMarksTheProject) {
+TEST(GameSettingsDialog, EveryChangeWritesItsSettingAndMarksTheProject) {
   struct Case {
     const char* what;
     std::function<void(Dialog&)> act;
@@ -187,7 +187,7 @@ TEST(Tgamesetup, EveryChangeWritesItsSettingAndMarksTheProject) {
   }
 }
 
-TEST(Tgamesetup, OkChecksTheNamesAndTheResolution) {
+TEST(GameSettingsDialog, OkChecksTheNamesAndTheResolution) {
   struct Case {
     const char* what;
     std::function<void(Dialog&)> act;  // then OK, or the frame's close
@@ -227,7 +227,7 @@ TEST(Tgamesetup, OkChecksTheNamesAndTheResolution) {
   }
 }
 
-TEST(Tgamesetup, ResolutionSetsTheGameSizeClosesRoomWindowsAndLimitsTheTaskbar) {
+TEST(GameSettingsDialog, ResolutionSetsTheGameSizeClosesRoomWindowsAndLimitsTheTaskbar) {
   Dialog d;
   d.editor.form().Action("windowroom")->trigger();
   d.Show();
@@ -242,7 +242,7 @@ TEST(Tgamesetup, ResolutionSetsTheGameSizeClosesRoomWindowsAndLimitsTheTaskbar) 
   EXPECT_FALSE(d.dialog().isVisible());
 }
 
-TEST(Tgamesetup, ResolutionIsLockedOnceTheProjectHasAnEntity) {
+TEST(GameSettingsDialog, ResolutionIsLockedOnceTheProjectHasAnEntity) {
   Dialog d;
   d.Show();
   EXPECT_TRUE(d.Get<QComboBox>("gameres")->isEnabled());
@@ -254,7 +254,7 @@ TEST(Tgamesetup, ResolutionIsLockedOnceTheProjectHasAnEntity) {
   EXPECT_FALSE(d.Get<QLabel>("Label2")->isEnabled());
 }
 
-TEST(Tgamesetup, CoinInterfaceNoticeOnceAndMarkerKeptNearItsPanel) {
+TEST(GameSettingsDialog, CoinInterfaceNoticeOnceAndMarkerKeptNearItsPanel) {
   Dialog d;
   d.Show();
   QCheckBox* coin = d.Get<QCheckBox>("CheckBox5");
@@ -292,7 +292,7 @@ TEST(Tgamesetup, CoinInterfaceNoticeOnceAndMarkerKeptNearItsPanel) {
   EXPECT_TRUE(seen.editor.messages.notices.isEmpty());
 }
 
-TEST(Tgamesetup, GameIcon) {
+TEST(GameSettingsDialog, GameIcon) {
   testsupport::TempDir dir;
   const QString good = QString::fromStdString((dir / "game.png").string());
   QPixmap picture(32, 32);

@@ -1,4 +1,4 @@
-#include "editor/ui/tform12.h"
+#include "editor/ui/aboutbox.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 
 namespace quendrel {
 
-TForm12::TForm12(std::function<void()> onClosed) : QWidget(nullptr, Qt::Tool), onClosed_(std::move(onClosed)) {
+AboutBox::AboutBox(std::function<void()> onClosed) : QWidget(nullptr, Qt::Tool), onClosed_(std::move(onClosed)) {
   setObjectName("Form12");
   setWindowTitle("Quendrel");
   setWindowOpacity(220.0 / 255.0);
@@ -39,13 +39,13 @@ TForm12::TForm12(std::function<void()> onClosed) : QWidget(nullptr, Qt::Tool), o
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TForm12::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
 }
 
-void TForm12::hideEvent(QHideEvent* event) {
+void AboutBox::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (!event->spontaneous() && onClosed_) onClosed_();
 }

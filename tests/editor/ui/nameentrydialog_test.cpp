@@ -1,4 +1,4 @@
-#include "editor/ui/ttexteingabe.h"
+#include "editor/ui/nameentrydialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/allesneu.h"
-#include "editor/languages/ui/tform16.h"
-#include "editor/ui/tform1.h"
+#include "editor/languages/ui/languagetool.h"
+#include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 #include "tests/editor/ui/editorharness.h"
 
@@ -18,13 +18,13 @@ namespace {
 using quendrel::UiText;
 using testsupport::EditorHarness;
 
-TEST(Ttexteingabe, AddsALanguageForTheLanguageTool) {
+TEST(NameEntryDialog, AddsALanguageForTheLanguageTool) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::Project& p = editor.project();
   p.Languages[0].speech = {"Hello", "Bye"};
-  quendrel::TForm16& tool = editor.program().languagetool();
-  quendrel::Ttexteingabe& entry = editor.program().texteingabe();
+  quendrel::LanguageTool& tool = editor.program().languagetool();
+  quendrel::NameEntryDialog& entry = editor.program().texteingabe();
   tool.show();
 
   tool.Button3->click();

@@ -1,4 +1,4 @@
-#include "editor/languages/ui/tform16.h"
+#include "editor/languages/ui/languagetool.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,7 +32,7 @@ constexpr int kTextColumn = 4;
 
 }  // namespace
 
-TForm16::TForm16(Project& project, std::function<void()> onClosed)
+LanguageTool::LanguageTool(Project& project, std::function<void()> onClosed)
     : QWidget(nullptr, Qt::Window), project_(project), onClosed_(std::move(onClosed)) {
   setObjectName("Form16");
   setWindowTitle(UiText(440));
@@ -69,12 +69,12 @@ TForm16::TForm16(Project& project, std::function<void()> onClosed)
   PageControl1->addTab(TabSheet2, UiText(442));
   PageControl1->addTab(TabSheet3, UiText(537));
   PageControl1->setCurrentWidget(TabSheet2);
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TForm16::PageControl1Change);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &LanguageTool::PageControl1Change);
   resize(862, 502);
   Reset();
 }
 
-void TForm16::BuildTranslatePage() {
+void LanguageTool::BuildTranslatePage() {
   TabControl1 = new QTabBar(TabSheet2);
   TabControl1->setObjectName("TabControl1");
   for (const char* tab : {"Speech", "Offspeech", "Showinfo", "Textout", "Setstring", "Row (textscene)"})
@@ -143,19 +143,19 @@ void TForm16::BuildTranslatePage() {
   connect(xgrid, &QTableWidget::currentCellChanged, this, [this](int row, int) {
     if (row >= 0) LoadRow(row + 1, false);
   });
-  connect(textzeile, &QLineEdit::textEdited, this, &TForm16::textzeileChange);
-  connect(sprachfile, &QLineEdit::textEdited, this, &TForm16::sprachfileChange);
-  connect(Button3, &QPushButton::clicked, this, &TForm16::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm16::Button4Click);
+  connect(textzeile, &QLineEdit::textEdited, this, &LanguageTool::textzeileChange);
+  connect(sprachfile, &QLineEdit::textEdited, this, &LanguageTool::sprachfileChange);
+  connect(Button3, &QPushButton::clicked, this, &LanguageTool::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &LanguageTool::Button4Click);
   connect(Button5, &QPushButton::clicked, this, &QWidget::close);
 }
 
-int TForm16::SelectedSlot() const {
+int LanguageTool::SelectedSlot() const {
   const int slot = sprache->currentIndex() + 1;
   return slot >= 1 && slot <= LanguageTable::Translations && !project_.Languages[slot].name.empty() ? slot : 0;
 }
 
-QString TForm16::Cells(int col, int row) const {
+QString LanguageTool::Cells(int col, int row) const {
   if (col < 0 || col >= kColumns) return {};
   if (row == 0) {
     const QTableWidgetItem* header = xgrid->horizontalHeaderItem(col);
@@ -165,9 +165,9 @@ QString TForm16::Cells(int col, int row) const {
   return item ? item->text() : QString();
 }
 
-int TForm16::GridRowCount() const { return xgrid->rowCount() + 1; }
+int LanguageTool::GridRowCount() const { return xgrid->rowCount() + 1; }
 
-void TForm16::SetCell(int col, int row, const QString& text) {
+void LanguageTool::SetCell(int col, int row, const QString& text) {
   if (row < 1 || row > xgrid->rowCount()) return;
   const QSignalBlocker block(xgrid);
   if (QTableWidgetItem* item = xgrid->item(row - 1, col))
@@ -176,7 +176,7 @@ void TForm16::SetCell(int col, int row, const QString& text) {
     xgrid->setItem(row - 1, col, new QTableWidgetItem(text));
 }
 
-void TForm16::UpdateTexts() {
+void LanguageTool::UpdateTexts() {
   TextsUpdated = true;
   const bool visible = isVisible();
   if (visible) {
@@ -193,7 +193,7 @@ void TForm16::UpdateTexts() {
   }
 }
 
-void TForm16::FillTextGrid() {
+void LanguageTool::FillTextGrid() {
   const int tab = TabControl1->currentIndex();
   const std::vector<TextGridRow> rows = TakeTextGridRows(project_.Languages, tab, SelectedSlot());
   {
@@ -215,7 +215,7 @@ void TForm16::FillTextGrid() {
   DisableEdits();
 }
 
-void TForm16::FitRowHeights() {
+void LanguageTool::FitRowHeights() {
   for (int row = 1; row <= xgrid->rowCount(); ++row) {
     const QTableWidgetItem* item = xgrid->item(row - 1, 1);
     const int length = item ? static_cast<int>(ToCp1252(item->text()).size()) : 0;
@@ -223,16 +223,16 @@ void TForm16::FitRowHeights() {
   }
 }
 
-void TForm16::DisableEdits() {
+void LanguageTool::DisableEdits() {
   editRow_ = 0;
   for (QWidget* w : {static_cast<QWidget*>(textzeile), static_cast<QWidget*>(Label3),
                      static_cast<QWidget*>(sprachfile), static_cast<QWidget*>(Label4)})
     w->setEnabled(false);
 }
 
-void TForm16::xgridClick(int row) { LoadRow(row, true); }
+void LanguageTool::xgridClick(int row) { LoadRow(row, true); }
 
-void TForm16::LoadRow(int row, bool focus) {
+void LanguageTool::LoadRow(int row, bool focus) {
   if (SelectedSlot() == 0) return;
   const int tab = TabControl1->currentIndex();
   const int entries = static_cast<int>((project_.Languages[0].*TabLists(tab).texts).size());
@@ -253,7 +253,7 @@ void TForm16::LoadRow(int row, bool focus) {
   if (focus) textzeile->setFocus();
 }
 
-void TForm16::textzeileChange() {
+void LanguageTool::textzeileChange() {
   const int slot = SelectedSlot();
   if (slot == 0 || editRow_ == 0) return;
   project_.ProjectModified = true;
@@ -262,7 +262,7 @@ void TForm16::textzeileChange() {
   SetTranslatedText(project_.Languages, TabControl1->currentIndex(), slot, editRow_ - 1, ToCp1252(text));
 }
 
-void TForm16::sprachfileChange() {
+void LanguageTool::sprachfileChange() {
   const int slot = SelectedSlot();
   if (slot == 0 || editRow_ == 0) return;
   project_.ProjectModified = true;
@@ -271,13 +271,13 @@ void TForm16::sprachfileChange() {
   SetTranslatedVoice(project_.Languages, TabControl1->currentIndex(), slot, editRow_ - 1, ToCp1252(text));
 }
 
-bool TForm16::eventFilter(QObject* watched, QEvent* event) {
+bool LanguageTool::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == textzeile || watched == sprachfile) && event->type() == QEvent::KeyRelease)
     EditKeyUp(static_cast<QKeyEvent*>(event)->key());
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm16::EditKeyUp(int key) {
+void LanguageTool::EditKeyUp(int key) {
   if (SelectedSlot() == 0) return;
   project_.ProjectModified = true;
   if (editRow_ > 0 && Cells(kMarkColumn, editRow_) == "X") SetCell(kMarkColumn, editRow_, "O");
@@ -292,7 +292,7 @@ void TForm16::EditKeyUp(int key) {
   textzeile->selectAll();
 }
 
-void TForm16::PageControl1Change() {
+void LanguageTool::PageControl1Change() {
   if (PageControl1->currentWidget() == TabSheet2) {
     resize(862, 502);
     if (!TextsUpdated) UpdateTexts();
@@ -301,14 +301,14 @@ void TForm16::PageControl1Change() {
   }
 }
 
-void TForm16::Button3Click() {
+void LanguageTool::Button3Click() {
   project_.ProjectModified = true;
   if (!askLanguageName) return;
   setEnabled(false);
   askLanguageName();
 }
 
-void TForm16::LanguageAdded(const std::string& name) {
+void LanguageTool::LanguageAdded(const std::string& name) {
   const QString text = FromCp1252(name);
   {
     const QSignalBlocker block(sprache);
@@ -323,14 +323,14 @@ void TForm16::LanguageAdded(const std::string& name) {
   if (project_.Languages.UsedTranslations() >= LanguageTable::Translations) Button3->setEnabled(false);
 }
 
-void TForm16::ResumeAfterLanguageEntry() {
+void LanguageTool::ResumeAfterLanguageEntry() {
   setEnabled(true);
   show();
   raise();
   activateWindow();
 }
 
-void TForm16::Button4Click() {
+void LanguageTool::Button4Click() {
   if (!askQuestion(UiText(460), UiText(365))) return;
   const int index = sprache->currentIndex();
   if (!RemoveTranslation(project_, index + 1)) return;
@@ -351,7 +351,7 @@ void TForm16::Button4Click() {
   FillTextGrid();
 }
 
-void TForm16::Reset() {
+void LanguageTool::Reset() {
   const QSignalBlocker b1(xgrid), b2(sprache), b3(sprache2), b4(textzeile), b5(sprachfile);
   xgrid->clearContents();
   xgrid->setRowCount(TextGridRowCount(0) - 1);
@@ -369,7 +369,7 @@ void TForm16::Reset() {
   DisableEdits();
 }
 
-void TForm16::ProjectOpened() {
+void LanguageTool::ProjectOpened() {
   {
     const QSignalBlocker b1(sprache), b2(sprache2);
     sprache->clear();
@@ -391,7 +391,7 @@ void TForm16::ProjectOpened() {
   Button3->setEnabled(project_.Languages.UsedTranslations() < LanguageTable::Translations);
 }
 
-void TForm16::showEvent(QShowEvent* event) {
+void LanguageTool::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
   // The lists may have changed while the tool was hidden (open, reset, build): the grid is
@@ -409,7 +409,7 @@ void TForm16::showEvent(QShowEvent* event) {
   }
 }
 
-void TForm16::closeEvent(QCloseEvent* event) {
+void LanguageTool::closeEvent(QCloseEvent* event) {
   TextsUpdated = false;
   event->accept();
   QWidget::closeEvent(event);

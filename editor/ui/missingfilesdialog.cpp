@@ -1,4 +1,4 @@
-#include "editor/ui/tmissingfiles.h"
+#include "editor/ui/missingfilesdialog.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 namespace quendrel {
 
-Tmissingfiles::Tmissingfiles(std::function<void()> onAdd, std::function<void()> onClosed)
+MissingFilesDialog::MissingFilesDialog(std::function<void()> onAdd, std::function<void()> onClosed)
     : QDialog(nullptr, Qt::Tool), onAdd_(std::move(onAdd)), onClosed_(std::move(onClosed)) {
   setObjectName("missingfiles");
   setWindowTitle(UiText(421));
@@ -40,11 +40,11 @@ Tmissingfiles::Tmissingfiles(std::function<void()> onAdd, std::function<void()> 
   buttons->addStretch();
   buttons->addWidget(ok);
   layout->addLayout(buttons);
-  connect(add, &QPushButton::clicked, this, &Tmissingfiles::Button1Click);
-  connect(ok, &QPushButton::clicked, this, &Tmissingfiles::Button2Click);
+  connect(add, &QPushButton::clicked, this, &MissingFilesDialog::Button1Click);
+  connect(ok, &QPushButton::clicked, this, &MissingFilesDialog::Button2Click);
 }
 
-void Tmissingfiles::ShowLists(const MissingFiles& missing) {
+void MissingFilesDialog::ShowLists(const MissingFiles& missing) {
   missimages->clear();
   extra.clear();
   for (const MissingEntry& e : missing.Entries()) {
@@ -56,16 +56,16 @@ void Tmissingfiles::ShowLists(const MissingFiles& missing) {
   Label3->setText(FromCp1252(missing.CountLabel()));
 }
 
-void Tmissingfiles::Button1Click() {
+void MissingFilesDialog::Button1Click() {
   if (onAdd_) onAdd_();
 }
 
-void Tmissingfiles::Button2Click() {
+void MissingFilesDialog::Button2Click() {
   hide();
   if (onClosed_) onClosed_();
 }
 
-void Tmissingfiles::closeEvent(QCloseEvent* event) {
+void MissingFilesDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
   Button2Click();
 }

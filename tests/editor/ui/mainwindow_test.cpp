@@ -1,4 +1,4 @@
-#include "editor/ui/tform1.h"
+#include "editor/ui/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,20 +13,20 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "editor/ui/tgamesetup.h"
+#include "editor/ui/gamesettingsdialog.h"
 #include <gtest/gtest.h>
 
 #include "editor/checker/commandtable.h"
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
-#include "editor/languages/ui/tform16.h"
+#include "editor/languages/ui/languagetool.h"
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
-#include "editor/ui/tmissingfiles.h"
-#include "editor/ui/tform12.h"
-#include "editor/ui/tform13.h"
+#include "editor/ui/missingfilesdialog.h"
+#include "editor/ui/aboutbox.h"
+#include "editor/ui/busypopup.h"
 #include "editor/ui/uitext.h"
 #include "platform/instance/instancelock.h"
 #include "tests/editor/ui/editorharness.h"
@@ -37,13 +37,13 @@ using quendrel::Answer;
 using quendrel::UiText;
 using testsupport::EditorHarness;
 
-QStringList MenuTitles(quendrel::TForm1& form) {
+QStringList MenuTitles(quendrel::MainWindow& form) {
   QStringList titles;
   for (QAction* a : form.menuBar()->actions()) titles.append(a->text());
   return titles;
 }
 
-QString Caption(quendrel::TForm1& form, const char* action) { return form.Action(action)->text(); }
+QString Caption(quendrel::MainWindow& form, const char* action) { return form.Action(action)->text(); }
 
 TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
   struct Case {
@@ -69,7 +69,7 @@ TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
     SCOPED_TRACE(c.fixture);
     EditorHarness editor(c.fixture);
     editor.StartAndActivate();
-    quendrel::TForm1& form = editor.form();
+    quendrel::MainWindow& form = editor.form();
     EXPECT_EQ(editor.ConfigValue("Lang"), c.language);
     const QString title = c.title.isEmpty() ? "Quendrel (" + UiText(100) + ")" : c.title;
     EXPECT_EQ(form.windowTitle(), title);
@@ -183,7 +183,7 @@ TEST(TForm1Start, CommandLineProject) {
 TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
   EditorHarness editor;
   editor.StartAndActivate();
-  quendrel::TForm1& form = editor.form();
+  quendrel::MainWindow& form = editor.form();
   for (const quendrel::MdiWindowInfo& w : quendrel::kMdiWindows) {
     SCOPED_TRACE(w.formName);
     form.Action(w.action)->trigger();
@@ -264,7 +264,7 @@ TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
 TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   EditorHarness editor;
   editor.StartAndActivate();
-  quendrel::TForm1& form = editor.form();
+  quendrel::MainWindow& form = editor.form();
   form.Action("windowroom")->trigger();
   auto* room = static_cast<quendrel::MdiStandIn*>(form.MdiChildByName("room"));
   struct Step {
@@ -301,7 +301,7 @@ TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
 TEST(TForm1Language, SwitchingWritesTheSettingAndAsksForARestart) {
   EditorHarness editor;
   editor.StartAndActivate();
-  quendrel::TForm1& form = editor.form();
+  quendrel::MainWindow& form = editor.form();
   EXPECT_TRUE(form.Action("Action4")->isChecked());
   EXPECT_FALSE(form.Action("Action3")->isChecked());
   form.Action("Action4")->trigger();  // already English: nothing happens
@@ -320,7 +320,7 @@ TEST(TForm1Language, SwitchingWritesTheSettingAndAsksForARestart) {
   quendrel::AppUiTexts().SetLanguage("EN");
 }
 
-TEST(TForm1, SaveButtonFollowsTheModifiedFlag) {
+TEST(MainWindow, SaveButtonFollowsTheModifiedFlag) {
   EditorHarness editor;
   editor.StartAndActivate();
   QAction* save = editor.form().Action("toolbarsave");
@@ -331,7 +331,7 @@ TEST(TForm1, SaveButtonFollowsTheModifiedFlag) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !save->isEnabled(); }, 1000));
 }
 
-TEST(TForm1, StatusBarCountsAfterAClick) {
+TEST(MainWindow, StatusBarCountsAfterAClick) {
   EditorHarness editor;
   editor.StartAndActivate();
   editor.project().Rooms.Edit(1)->name = "hall";
@@ -344,10 +344,10 @@ TEST(TForm1, StatusBarCountsAfterAClick) {
   EXPECT_EQ(editor.form().StatusText(2), "");
 }
 
-TEST(TForm1, BusyPopupAndAboutBox) {
+TEST(MainWindow, BusyPopupAndAboutBox) {
   EditorHarness editor;
   editor.StartAndActivate();
-  quendrel::TForm1& form = editor.form();
+  quendrel::MainWindow& form = editor.form();
   form.ShowBusyPopup("Building...");
   EXPECT_TRUE(editor.program().busyPopup().isVisible());
   EXPECT_EQ(editor.program().busyPopup().Text(), "Building...");
@@ -481,7 +481,7 @@ TEST(TForm1Files, MissingFilesDialog) {
   editor.Start();
   editor.program().prompter().fileInFolderDialog = [&] { return quendrel::PathToQString(dir / "media" / "door.png"); };
   editor.ShowAndActivate();
-  quendrel::Tmissingfiles& dialog = editor.program().missingfiles();
+  quendrel::MissingFilesDialog& dialog = editor.program().missingfiles();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_TRUE(editor.project().EditorBusy);
   EXPECT_FALSE(editor.form().isEnabled());
@@ -503,7 +503,7 @@ TEST(TForm1Files, MissingFilesDialog) {
   EXPECT_EQ(editor.project().Sounds[1].path, "/nowhere/knock.wav");
 }
 
-TEST(TForm1, ScreenshotOfTheMainWindow) {
+TEST(MainWindow, ScreenshotOfTheMainWindow) {
   testsupport::TempDir dir;
   EditorHarness editor("", {testsupport::WriteDemoProject(dir.path()).string()});
   editor.StartAndActivate();

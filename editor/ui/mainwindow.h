@@ -23,7 +23,7 @@
 #include "editor/shell/roommodes.h"
 #include "editor/tree/pooltrees.h"
 #include "editor/ui/mainactions.h"
-#include "editor/ui/tgamesetup.h"
+#include "editor/ui/gamesettingsdialog.h"
 
 class QLabel;
 class QMdiArea;
@@ -39,13 +39,13 @@ class MainPoolHost;
 class MdiEditorWindow;
 class MediaPoolView;
 class QtBuildPrompter;
-class TForm12;
-class TForm13;
-class Tmissingfiles;
-class Ttexteingabe;
+class AboutBox;
+class BusyPopup;
+class MissingFilesDialog;
+class NameEntryDialog;
 class UiMessages;
 
-class TForm1 : public QMainWindow, public FileCommandHost, public GameSetupHost {
+class MainWindow : public QMainWindow, public FileCommandHost, public GameSetupHost {
   Q_OBJECT
 public:
   struct Setup {
@@ -60,12 +60,12 @@ public:
   // The long-lived windows created after the main form; they live as long as the program.
   struct Companions {
     QWidget* commandlist = nullptr;   // commands and flags
-    Ttexteingabe* texteingabe = nullptr;
-    Tgamesetup* gamesetup = nullptr;
-    TForm12* about = nullptr;
-    TForm13* busy = nullptr;
+    NameEntryDialog* texteingabe = nullptr;
+    GameSettingsDialog* gamesetup = nullptr;
+    AboutBox* about = nullptr;
+    BusyPopup* busy = nullptr;
     QWidget* fontwindow = nullptr;
-    Tmissingfiles* missingfiles = nullptr;
+    MissingFilesDialog* missingfiles = nullptr;
     QWidget* languagetool = nullptr;
     QWidget* skriptzeile = nullptr;   // frame-script entry
     std::function<void()> resetLanguageTool;  // the project reset's part of the language tool
@@ -73,12 +73,12 @@ public:
     std::function<void()> languagesLoaded;    // an opened project's languages into the language tool
   };
 
-  using MdiFactory = std::function<MdiEditorWindow*(TForm1&)>;
+  using MdiFactory = std::function<MdiEditorWindow*(MainWindow&)>;
 
   // The main form's creation: UI language, captions, project reset, tool bar and window size
   // from config.ini.
-  explicit TForm1(const Setup& setup);
-  ~TForm1() override;
+  explicit MainWindow(const Setup& setup);
+  ~MainWindow() override;
 
   void SetCompanions(const Companions& companions) { companions_ = companions; }
   // The Project menu's New, Open, Save and Save as.
