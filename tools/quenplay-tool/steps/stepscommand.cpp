@@ -1,0 +1,109 @@
+// quenplay-tool steps: runs logic steps of a game headless, with pointer and key events from a
+// file, and prints world fields afterwards.
+//
+// The game starts as the engine starts it, with no window, GL or sound output (HeadlessGame):
+// like a running game it makes saves/, data/temp and ichlaufe.txt, removes the last two at the
+// end and honours the live-test files; the steps stop early when the game ends itself. --seed
+// seeds the game's random generator. The events (stepevents.h) and the fields (probes.h) are
+// registered by their own files in this folder; the usage text lists them all.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/text/cp1252.h"
+#include "common/text/numbers.h"
+#include "engine/app/headlessgame.h"
+#include "engine/world/world.h"
+#include "tools/quenplay-tool/commands.h"
+#include "tools/quenplay-tool/steps/probes.h"
+#include "tools/quenplay-tool/steps/stepevents.h"
+
+namespace quenplaytool {
+
+namespace {
+
+class FixedClock final : public platform::Clock {
+ public:
+  double Seconds() const override { return seconds; }
+  double seconds = 0.0;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: quenplay-tool steps GAMEDIR N [--events FILE] [--seed S] "
+               "[--print FIELD]...\n\nevents (a line \"step K EVENT\" each):\n");
+  for (const EventKind& kind : EventKinds()) std::fprintf(stderr, "  %s\n", kind.usage.c_str());
+  std::fprintf(stderr, "\nfields:\n");
+  for (const Probe& probe : Probes()) {
+    for (const std::string& line : probe.usage) std::fprintf(stderr, "  %s\n", line.c_str());
+  }
+  return 2;
+}
+
+}  // namespace
+
+int RunSteps(const Arguments& arguments) {
+  if (arguments.size() < 2) return Usage();
+  const auto steps = common::StrToInt(arguments[1]);
+  if (!steps || *steps < 0) return Usage();
+  std::optional<std::filesystem::path> eventsFile;
+  std::vector<std::string> fields;
+  int seed = 1;
+  for (std::size_t i = 2; i < arguments.size(); ++i) {
+    if (i + 1 >= arguments.size()) return Usage();
+    const std::string& value = arguments[i + 1];
+    if (arguments[i] == "--events") {
+      eventsFile = value;
+    } else if (arguments[i] == "--print") {
+      fields.push_back(value);
+    } else if (arguments[i] == "--seed" && common::StrToInt(value)) {
+      seed = *common::StrToInt(value);
+    } else {
+      return Usage();
+    }
+    ++i;
+  }
+  std::vector<StepEvent> events;
+  if (eventsFile) {
+    auto read = ReadEvents(*eventsFile);
+    if (!read) return 2;
+    events = std::move(*read);
+  }
+
+  std::vector<std::string> commands;  // outlives the game, whose trace fills it
+  FixedClock clock;
+  quenplay::HeadlessGame game(clock);
+  game.session().FixRandomSeed(static_cast<std::uint64_t>(seed));
+  quenplay::StartupRequest request;
+  request.gameFolder = std::filesystem::absolute(arguments[0]);
+  request.executableName = request.gameFolder.filename().string();
+  if (!game.Start(request)) return 1;
+  game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
+
+  EventContext eventContext{game};
+  for (int step = 1; step <= *steps && !game.Ended(); ++step) {
+    for (const StepEvent& event : events) {
+      if (event.step == step) ApplyEvent(eventContext, event);
+    }
+    clock.seconds += 0.02;
+    game.Step();
+  }
+
+  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands};
+  int status = 0;
+  for (const std::string& name : fields) {
+    const auto value = ReadField(probeContext, name);
+    if (!value) {
+      std::fprintf(stderr, "quenplay-tool steps: unknown field %s\n", name.c_str());
+      status = 2;
+      continue;
+    }
+    std::printf("%s=%s\n", name.c_str(), common::Cp1252ToUtf8(*value).c_str());
+  }
+  return status;
+}
+
+}  // namespace quenplaytool
