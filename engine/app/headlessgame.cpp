@@ -44,7 +44,8 @@ platform::GraphicsDevice* HeadlessGame::OpenScreen(const ScreenRequest&, std::st
 
 platform::AudioDevice& HeadlessGame::OpenSound(bool) {
   audio_ = std::make_unique<platform::NullAudioDevice>();
-  return *audio_;
+  recording_ = std::make_unique<platform::RecordingAudioDevice>(*audio_);
+  return *recording_;
 }
 
 void HeadlessGame::ExecuteScriptCommand(std::string_view line) {
@@ -53,7 +54,10 @@ void HeadlessGame::ExecuteScriptCommand(std::string_view line) {
 
 void HeadlessGame::CloseScreen(const DisplayMode&) { device_.reset(); }
 
-void HeadlessGame::CloseSound() { audio_.reset(); }
+void HeadlessGame::CloseSound() {
+  recording_.reset();
+  audio_.reset();
+}
 
 void HeadlessGame::ShowErrorBox(const std::string& text) {
   std::fprintf(stderr, "%s\n", common::Cp1252ToUtf8(text).c_str());

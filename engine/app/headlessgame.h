@@ -4,6 +4,7 @@
 // plays nothing, and the game's core (GameLogic) on a clock the caller moves. Like a running
 // game it makes saves/, data/temp and ichlaufe.txt and removes the last two at the end, and it
 // honours the live-test files. Error boxes are written to stderr. The steps tool runs games so.
+// Its sound device records every call (over a device that plays nothing), for the tools and tests.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/app/sessionscripthost.h"
 #include "engine/startup/gamesession.h"
 #include "platform/audio/nullaudiodevice.h"
+#include "platform/audio/recordingaudiodevice.h"
 #include "platform/canvas/recordingcanvas.h"
 
 namespace quenplay {
@@ -35,6 +37,8 @@ class HeadlessGame final : public StartupHost {
   GameSession& session() { return session_; }
   // Valid after a successful Start.
   GameLogic& logic() { return *logic_; }
+  // What the game asked of its sound since the sound opened; null before start-up opened it.
+  const platform::RecordingAudioDevice* audio() const { return recording_.get(); }
 
   // One logic step; nothing once the game has ended.
   void Step();
@@ -58,6 +62,7 @@ class HeadlessGame final : public StartupHost {
   GameSession session_;
   std::unique_ptr<platform::RecordingCanvas> device_;
   std::unique_ptr<platform::NullAudioDevice> audio_;
+  std::unique_ptr<platform::RecordingAudioDevice> recording_;
   std::unique_ptr<SessionScriptHost> host_;
   LogicApp logicApp_;
   std::unique_ptr<GameLogic> logic_;

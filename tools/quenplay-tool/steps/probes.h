@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class RecordingAudioDevice;
+}
+
 namespace quenplay {
 struct World;
 namespace script {
@@ -25,6 +29,7 @@ struct ProbeContext {
   const quenplay::World& world;
   quenplay::script::Interpreter& interpreter;
   const std::vector<std::string>& commands;  // command lines the step itself ran (trace)
+  const platform::RecordingAudioDevice* audio;  // what the game asked of its sound; may be null
 };
 
 using ProbeReader =

@@ -92,7 +92,7 @@ int RunSteps(const Arguments& arguments) {
     game.Step();
   }
 
-  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands};
+  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
   int status = 0;
   for (const std::string& name : fields) {
     const auto value = ReadField(probeContext, name);
