@@ -23,6 +23,12 @@ void SessionScriptHost::LoadSound(const std::string& name, int mode) {
   if (SoundCache* sounds = session_.sounds()) sounds->loadsound(name, mode);
 }
 
+void SessionScriptHost::StopSound(SoundHandle sound) {
+  if (platform::AudioDevice* audio = session_.audio(); audio != nullptr && sound) {
+    audio->Stop(sound);
+  }
+}
+
 script::LocalTime SessionScriptHost::Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

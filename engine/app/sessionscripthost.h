@@ -23,6 +23,8 @@ class SessionScriptHost : public script::ScriptHost {
   // Save games are not connected yet: nothing is written or read.
   void SaveGame(int slot) override { (void)slot; }
   void LoadGame(int slot) override { (void)slot; }
+  // Through the session's sound device; nothing before it is open.
+  void StopSound(SoundHandle sound) override;
   void Quit() override { quitAsked_ = true; }
   script::LocalTime Now() override;
   int Random(int range) override;

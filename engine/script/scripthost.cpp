@@ -26,6 +26,10 @@ void RecordingScriptHost::LoadGame(int slot) {
   calls.push_back("LoadGame " + std::to_string(slot));
 }
 
+void RecordingScriptHost::StopSound(SoundHandle sound) {
+  calls.push_back("StopSound " + std::to_string(sound.id));
+}
+
 void RecordingScriptHost::Quit() { calls.push_back("Quit"); }
 
 int RecordingScriptHost::Random(int range) {

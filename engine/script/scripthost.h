@@ -36,6 +36,8 @@ class ScriptHost {
   virtual void LoadSound(const std::string& name, int mode) = 0;
   virtual void SaveGame(int slot) = 0;
   virtual void LoadGame(int slot) = 0;
+  // Stops a channel of the sound device (a stream of one of the world's channel groups).
+  virtual void StopSound(SoundHandle sound) { (void)sound; }
   // Closes the game's main window (the engine's shutdown follows).
   virtual void Quit() = 0;
   virtual LocalTime Now() = 0;
@@ -62,6 +64,7 @@ class RecordingScriptHost : public ScriptHost {
   void LoadSound(const std::string& name, int mode) override;
   void SaveGame(int slot) override;
   void LoadGame(int slot) override;
+  void StopSound(SoundHandle sound) override;
   void Quit() override;
   LocalTime Now() override { return now; }
   int Random(int range) override;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/textscenes/textscenecommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
 
@@ -19,6 +21,8 @@ void InstallDefaultHandlers(HandlerTable& table) {
   table.fill(&NotAvailableYet);
   RegisterVariableCommands(table);
   RegisterStoredValueCommands(table);
+  RegisterFlowCommands(table);
+  RegisterTextSceneCommands(table);
 }
 
 }  // namespace quenplay::script
