@@ -61,10 +61,16 @@ TEST(GameBuilderRefusals, NothingIsWrittenAndTheMessageTellsWhy) {
        [](const DemoBuild&) { return Text("You have to save your project first."); }},
       {"target is the editor's folder", [](DemoBuild& b) { b.prompter.executable = b.editorDir / "Demo"; },
        [](const DemoBuild&) { return Text("Please select not the folder of the Quendrel Editor!"); }},
-      {"target inside the editor's folder",
+      {"the editor's folder by another spelling",
        [](DemoBuild& b) {
          fs::create_directories(b.editorDir / "games");
-         b.prompter.executable = b.editorDir / "games" / ".." / "games" / "Demo";
+         b.prompter.executable = b.editorDir / "games" / ".." / "Demo";
+       },
+       [](const DemoBuild&) { return Text("Please select not the folder of the Quendrel Editor!"); }},
+      {"target whose data folder is the install's",
+       [](DemoBuild& b) {
+         b.project.EditorDir = (b.dir / "elsewhere").string();
+         b.prompter.executable = b.editorDir / "Demo";
        },
        [](const DemoBuild&) { return Text("Please select not the folder of the Quendrel Editor!"); }},
       {"dialog cancelled", [](DemoBuild& b) { b.prompter.executable.reset(); },
@@ -89,6 +95,17 @@ TEST(GameBuilderRefusals, NothingIsWrittenAndTheMessageTellsWhy) {
     EXPECT_FALSE(b.project.EditorBusy);
     EXPECT_FALSE(b.Builder().TimerEnabled());
   }
+}
+
+TEST(GameBuilderRefusals, AGamesFolderBelowTheEditorsFolderIsAllowed) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  fs::create_directories(b.editorDir / "games");
+  b.prompter.executable = b.editorDir / "games" / "Demo";
+  EXPECT_EQ(b.Build(), BuildOutcome::Created);
+  EXPECT_EQ(b.prompter.Errors(), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(b.editorDir / "games" / "data" / "game.dat"));
+  EXPECT_TRUE(fs::exists(b.editorDir / "games" / "Demo"));
 }
 
 // Limits the size of every file this process writes, as a full disk does.
