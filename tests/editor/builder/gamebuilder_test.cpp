@@ -155,6 +155,29 @@ TEST(GameBuilder, BuildsTheDemoGameFolder) {
   EXPECT_TRUE(quenplay::LoadFonts(*built.world, archives, canvas, fontError)) << fontError;
 }
 
+TEST(GameBuilder, TheDemoKeepsItsTranslationsThroughEveryBuild) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  // make-demo stores "no speech file" as the files do: a single blank.
+  for (int s = 0; s <= 2; ++s)
+    for (const std::string& voice : b.project.Languages[s].voicespeech) EXPECT_EQ(voice, " ") << "slot " << s;
+  const quendrel::Lines english = b.project.Languages[1].speech, german = b.project.Languages[2].speech;
+  ASSERT_EQ(german.front(), "Wo bin ich?");
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE("build " + std::to_string(build));
+    b.prompter.answers = {true, false};  // the second build updates the first
+    ASSERT_EQ(b.Build(), BuildOutcome::Created);
+    EXPECT_EQ(b.project.Languages[1].speech, english);
+    EXPECT_EQ(b.project.Languages[2].speech, german);
+    EXPECT_NE(Member(b.Data() / "game.dat", "game.004").find("\r\nWo bin ich?\r\n"), std::string::npos);
+    Built built = LoadBuilt(b);
+    ASSERT_TRUE(built.ok) << built.error;
+    ASSERT_FALSE(built.world->Languages[2].speech.empty());
+    EXPECT_EQ(built.world->Languages[2].speech[0], "Wo bin ich?");
+    EXPECT_EQ(built.world->Languages[1].speech[0], "Where am I?");
+  }
+}
+
 TEST(GameBuilder, MediaStoredWithBareFileNamesArePackedUnderThoseNames) {
   DemoBuild b;
   ASSERT_EQ(b.setupError, "");
