@@ -134,7 +134,7 @@ void GameBuilder::Phase1() {
       p_.GameBuiltBefore = false;
   }
   if (!chosen) chosen = prompter_.ChooseGameExecutable(lastGameDir, exeName);
-  if (!chosen || chosen->filename().empty()) {
+  if (!chosen) {
     RemoveLooseProjectFiles();
     return EndPhase1(BuildOutcome::Cancelled);
   }
@@ -144,6 +144,10 @@ void GameBuilder::Phase1() {
   if (IsEditorFolder(target)) {
     RemoveLooseProjectFiles();
     return EndPhase1(BuildOutcome::Failed, GetLangText(375));
+  }
+  if (auto message = CheckGameTarget(executable)) {
+    RemoveLooseProjectFiles();
+    return EndPhase1(BuildOutcome::Failed, *message);
   }
   std::string error;
   if (!common::ReplaceFile(target / kMarker, "", &error)) {
@@ -232,14 +236,19 @@ bool GameBuilder::WriteGameFolder(const fs::path& target, std::string& error) {
   if (fs::exists(target / kMarker, ec)) {
     const platform::ResolvedPath icon = p_.GameIconFile.empty() ? platform::ResolvedPath{}
                                                                 : platform::ResolveStoredPath(p_.GameIconFile, projectDir);
+    const bool hadExecutable = fs::exists(fs::symlink_status(executable_, ec));
     if (!ReplaceWithCopy(engine, executable_, true, &error)) return false;
     if (icon.found) SetExeIcon(icon.path, executable_);
     if (fs::is_regular_file(settingsProgram, ec)) {
       const fs::path settings = target / "Settings.exe";
-      if (!ReplaceWithCopy(settingsProgram, settings, true, &error)) return false;
+      if (!ReplaceWithCopy(settingsProgram, settings, true, &error)) {
+        if (!hadExecutable) fs::remove(executable_, ec);  // made by this build
+        return false;
+      }
       if (icon.found) SetExeIcon(icon.path, settings);
     }
   }
+  stage.Keep();
   return true;
 }
 

@@ -86,4 +86,47 @@ TEST(QuendrelTool, ResaveFailsWithTheErrorOnStderr) {
   EXPECT_EQ(Shell(tool + " resave only-one 2> /dev/null"), 1);
 }
 
+TEST(QuendrelTool, BuildChecksTheTargetFirstAndLeavesNoFoldersAfterAFailure) {
+  testsupport::TempDir dir;
+  const std::string tool = Quoted(Program("quendrel-tool"));
+  ASSERT_EQ(Shell(Quoted(Program("make-demo")) + " " + Quoted(dir / "demo") + " > /dev/null"), 0);
+  const fs::path demo = dir / "demo/Demo.adv";
+  fs::create_directories(dir / "games/Demo");
+  OpenedProject opened;
+  std::string error;
+  ASSERT_TRUE(OpenProjectFile(demo, "Demo", Project{}, opened, error)) << error;
+  opened.project.Fonts.Free(1);
+  ASSERT_TRUE(SaveProjectFile(opened.project, opened.trees, dir / "demo/NoFont.adv", error)) << error;
+  const struct {
+    const char* name;
+    fs::path project;
+    std::string target;
+    const char* message;
+  } cases[] = {
+      {"empty name", demo, "", "No file name was given for the game"},
+      {"a folder as the game's name", demo, (dir / "games/Demo").string(), "is a folder"},
+      {"a folder path without a name", demo, (dir / "new/sub").string() + "/", "No file name was given for the game"},
+      {"a project that does not build", dir / "demo/NoFont.adv", (dir / "new/sub/Demo").string(),
+       "You have to define a font first."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path err = dir / "err";
+    EXPECT_EQ(Shell(tool + " build " + Quoted(c.project) + " " + Quoted(c.target) + " > /dev/null 2> " + Quoted(err)), 1);
+    EXPECT_NE(testsupport::ReadFileBytes(err).find(c.message), std::string::npos) << testsupport::ReadFileBytes(err);
+    EXPECT_FALSE(fs::exists(dir / "new")) << "no folder of a failed build stays";
+    EXPECT_FALSE(fs::exists(dir / "games/data"));
+    EXPECT_TRUE(fs::is_empty(dir / "games/Demo"));
+  }
+}
+
+TEST(QuendrelTool, UsageSaysThatBuildSavesTheProject) {
+  testsupport::TempDir dir;
+  EXPECT_EQ(Shell(Quoted(Program("quendrel-tool")) + " 2> " + Quoted(dir / "usage")), 1);
+  const std::string usage = testsupport::ReadFileBytes(dir / "usage");
+  const size_t build = usage.find("  build ");
+  ASSERT_NE(build, std::string::npos) << usage;
+  EXPECT_NE(usage.substr(build, usage.find('\n', build) - build).find("saves the project"), std::string::npos) << usage;
+}
+
 }  // namespace
