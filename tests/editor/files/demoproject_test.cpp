@@ -75,6 +75,51 @@ TEST(DemoProject, OpensWithItsMediaAndResavesByteIdentically) {
   EXPECT_EQ(MemberTexts(dir / "again2.adv"), MemberTexts(demo));
 }
 
+// tools/run.sh in a copy of the tree whose build, package install, make-demo and editor are
+// stand-ins that note what they were asked.
+TEST(RunScript, MakesTheDemoOnlyWhenItIsMissingOrAskedTo) {
+  testsupport::TempDir root;
+  const fs::path release = root / "build/release";
+  fs::create_directories(root / "tools");
+  fs::copy_file(fs::path(QUENDREL_SOURCE_DIR) / "tools/run.sh", root / "tools/run.sh");
+  const std::string log = Quoted(root / "log");
+  const struct {
+    fs::path file;
+    std::string text;
+  } standIns[] = {
+      {root / "tools/install-deps.sh", "exit 0\n"},
+      {root / "bin/cmake", "#!/bin/sh\nexit 0\n"},
+      {release / "tools/make-demo", "#!/bin/sh\necho make-demo >> " + log + "\nmkdir -p \"$1\"\necho new > \"$1/Demo.adv\"\n"},
+      {release / "editor/quendrel", "#!/bin/sh\necho \"quendrel $*\" >> " + log + "\n"},
+  };
+  for (const auto& s : standIns) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(s.file, s.text));
+    fs::permissions(s.file, fs::perms::owner_all);
+  }
+  const fs::path demo = release / "demo/Demo.adv";
+  const struct {
+    const char* name;
+    const char* arguments;
+    bool makesDemo;
+    std::string editor;  // the editor's command line
+  } runs[] = {
+      {"first run", "", true, demo.string()},
+      {"the demo is there", "-16bit", false, demo.string() + " -16bit"},
+      {"asked to make it anew", "--new-demo -16bit", true, demo.string() + " -16bit"},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.name);
+    fs::remove(root / "log");
+    if (fs::exists(demo)) testsupport::WriteFileBytes(demo, "saved by the author\n");
+    ASSERT_EQ(Shell("PATH=" + Quoted(root / "bin") + ":\"$PATH\" bash " + Quoted(root / "tools/run.sh") + " " +
+                    r.arguments + " > /dev/null"),
+              0);
+    const std::string expected = std::string(r.makesDemo ? "make-demo\n" : "") + "quendrel " + r.editor + "\n";
+    EXPECT_EQ(testsupport::ReadFileBytes(root / "log"), expected);
+    EXPECT_EQ(testsupport::ReadFileBytes(demo), r.makesDemo ? "new\n" : "saved by the author\n");
+  }
+}
+
 TEST(QuendrelTool, ResaveFailsWithTheErrorOnStderr) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir / "bad.adv", "no zip");
