@@ -25,7 +25,9 @@ void StartFromTop(Rcutmode& cut) {
   cut.running = true;
 }
 
-bool DontHide(const CommandCall& call, int n) { return common::LowerCase(call.Arg(n)) == "donthide"; }
+bool DontHide(const CommandCall& call, int n) {
+  return common::LowerCase(call.Arg(n)) == "donthide";
+}
 
 }  // namespace
 

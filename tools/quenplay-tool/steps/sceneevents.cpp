@@ -7,7 +7,9 @@ namespace quenplaytool {
 namespace {
 
 const EventRegistration choose{
-    {"choose", "choose R        the player picks the R-th text-scene row offered (as --print rows lists them)",
+    {"choose",
+     "choose R        the player picks the R-th text-scene row offered (as --print rows lists "
+     "them)",
      1, false, [](EventContext& c, const StepEvent& e) {
        c.game.logic().interpreter().ChooseTextSceneRow(e.numbers[0]);
      }}};

@@ -111,13 +111,16 @@ int RunSteps(const Arguments& arguments) {
     game.Step();
     if (trace) {
       std::string line = "step " + std::to_string(step) + ":";
-      for (const std::string& name : fields) line += " " + name + "=" + *ReadField(probeContext, name);
+      for (const std::string& name : fields) {
+        line += " " + name + "=" + *ReadField(probeContext, name);
+      }
       std::printf("%s\n", common::Cp1252ToUtf8(line).c_str());
     }
   }
 
   for (const std::string& name : fields) {
-    std::printf("%s=%s\n", name.c_str(), common::Cp1252ToUtf8(*ReadField(probeContext, name)).c_str());
+    const std::string value = common::Cp1252ToUtf8(*ReadField(probeContext, name));
+    std::printf("%s=%s\n", name.c_str(), value.c_str());
   }
   return 0;
 }

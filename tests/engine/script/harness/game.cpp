@@ -320,7 +320,8 @@ void Game::ActOne(std::string_view action) {
     } else if (field == "PanelFade") w.view.PanelFade.level = Number(value);
     else if (field == "MultipleChoiceMode") w.game.MultipleChoiceMode = value == "1";
     else if (field == "EffectChannel")
-      w.sound.EffectChannels[Number(words.at(2))].stream = SoundHandle{static_cast<std::uint32_t>(Number(words.at(3)))};
+      w.sound.EffectChannels[Number(words.at(2))].stream =
+          SoundHandle{static_cast<std::uint32_t>(Number(words.at(3)))};
     else throw std::invalid_argument("unknown field " + field);
   } else {
     throw std::invalid_argument("unknown action: " + std::string(action));
