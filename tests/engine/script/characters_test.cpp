@@ -594,5 +594,17 @@ TEST(PendingAction, WithoutAFocusCharacterTheBlockRunsAtOnce) {
   EXPECT_EQ(game.Char("hero").walkTargetX, 5);
 }
 
+// A relative target may fall left of or above the first cell: the walk ends on the edge.
+TEST(WalkTo, TargetOutsideTheFirstCellEndsOnTheEdge) {
+  SteppedGame game("room hall\nchar hero in hall at 90,90 focus\nenter hall\n");
+  game.game().Act("exec walkto(hero;-5;-3)");
+  const Rroomchar& hero = game.Char("hero");
+  EXPECT_EQ(hero.walkTargetX, 0);
+  EXPECT_EQ(hero.walkTargetY, 2);
+  EXPECT_GT(game.StepUntil([&] { return Standing(hero); }), 0);
+  EXPECT_EQ(Cell(hero.x), 1);
+  EXPECT_EQ(Cell(hero.y), 2);
+}
+
 }  // namespace
 }  // namespace quenplay::script
