@@ -155,7 +155,7 @@ CommandResult LoadCharCommand(Interpreter& interpreter, const CommandCall& call)
   CharacterCache& cache = w.view.CharacterCache;
   for (std::size_t k = 0; k < cache.names.size(); ++k) {
     if (cache.names[k] != c.name) continue;
-    if (k < cache.states.size()) cache.states[k] = "0";
+    if (k < cache.states.size()) cache.states[k].assign(1, '0');
     return CommandResult::Continue;
   }
   const Rcharacter& definition = DefinitionOf(read, v);
