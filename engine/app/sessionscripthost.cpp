@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/media/imagecache.h"
+#include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
@@ -23,10 +24,12 @@ void SessionScriptHost::LoadSound(const std::string& name, int mode) {
   if (SoundCache* sounds = session_.sounds()) sounds->loadsound(name, mode);
 }
 
-void SessionScriptHost::StopSound(SoundHandle sound) {
-  if (platform::AudioDevice* audio = session_.audio(); audio != nullptr && sound) {
-    audio->Stop(sound);
-  }
+platform::AudioDevice* SessionScriptHost::Audio() { return session_.audio(); }
+
+std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
 }
 
 script::LocalTime SessionScriptHost::Now() {

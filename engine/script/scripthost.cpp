@@ -16,6 +16,15 @@ void RecordingScriptHost::LoadImage(const std::string& name) {
 
 void RecordingScriptHost::LoadSound(const std::string& name, int mode) {
   calls.push_back("LoadSound " + name + " " + std::to_string(mode));
+  if (loadSound) loadSound(name, mode);
+}
+
+std::filesystem::path RecordingScriptHost::UnpackedSound(const std::string& file) {
+  calls.push_back("UnpackedSound " + file);
+  for (const auto& [name, path] : soundFiles) {
+    if (name == file) return path;
+  }
+  return {};
 }
 
 void RecordingScriptHost::SaveGame(int slot) {
@@ -24,10 +33,6 @@ void RecordingScriptHost::SaveGame(int slot) {
 
 void RecordingScriptHost::LoadGame(int slot) {
   calls.push_back("LoadGame " + std::to_string(slot));
-}
-
-void RecordingScriptHost::StopSound(SoundHandle sound) {
-  calls.push_back("StopSound " + std::to_string(sound.id));
 }
 
 void RecordingScriptHost::Quit() { calls.push_back("Quit"); }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/script/characters/charactercommands.h"
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/speech/speechcommands.h"
 #include "engine/script/textscenes/textscenecommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
@@ -21,6 +23,8 @@ void InstallDefaultHandlers(HandlerTable& table) {
   table.fill(&NotAvailableYet);
   RegisterVariableCommands(table);
   RegisterStoredValueCommands(table);
+  RegisterCharacterCommands(table);
+  RegisterSpeechCommands(table);
   RegisterFlowCommands(table);
   RegisterTextSceneCommands(table);
 }

@@ -7,6 +7,7 @@
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
 #include "engine/script/values/lookups.h"
+#include "platform/audio/audiodevice.h"
 
 namespace quenplay::script {
 
@@ -76,9 +77,11 @@ CommandResult RestartCommand(Interpreter& interpreter, const CommandCall&) {
   World& w = interpreter.world();
   interpreter.ExecuteScriptCommand("stopmusic()");
   const World& read = w;
-  for (int k = 1; k <= 5; ++k) {
-    const SoundHandle stream = read.sound.EffectChannels[k].stream;
-    if (stream) interpreter.host().StopSound(stream);
+  if (platform::AudioDevice* audio = interpreter.host().Audio()) {
+    for (int k = 1; k <= 5; ++k) {
+      const SoundHandle stream = read.sound.EffectChannels[k].stream;
+      if (stream) audio->Stop(stream);
+    }
   }
   interpreter.host().LoadGame(kRestartSlot);
   Rcutmode& cut = w.CutMode;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "engine/script/interpreter.h"
 #include "engine/logic/stepclock.h"
+#include "engine/script/interpreter.h"
 #include "tests/engine/script/harness/scenario.h"
+#include "tests/support/quietdevices.h"
 
 namespace quenplay::script {
 namespace {
@@ -152,8 +154,8 @@ const Scenario kScenarios[] = {
     {"minicut(donthide) keeps the interface", kMinicutShown, "click door", 1, "HideInterface = false"},
     // restart, quit, save and load, the switch
     {"restart reloads the snapshot and runs the start cutscene", kRestart,
-     "set EffectChannel 2 7\nclick door\nexec restart()", 0,
-     "cut = intro\nWaitMain = 3\nmain = \ncalls = StopSound 7 | LoadGame 99\nconsole = ran stopmusic()"},
+     "click door\nexec restart()", 0,
+     "cut = intro\nWaitMain = 3\nmain = \ncalls = LoadGame 99\nconsole = ran stopmusic()"},
     {"the start cutscene runs when the wait is over", kRestart, "exec restart()", 4,
      "num:i = 1\nnum:c = unset"},
     {"quitnow() closes the game", kNothing, "exec quitnow()", 0, "calls = Quit"},
@@ -191,6 +193,21 @@ TEST(Flow, MovieWaitEndsOnTheStepClock) {
   game.interpreter().SetClock(&clock);
   game.Act("exec moviewait(2,5)");
   EXPECT_DOUBLE_EQ(game.world().script.MovieWaitEnd, StepClockDays(clock) + 2.5 / 86400.0);
+}
+
+// Notes the channels stopped.
+class StopNotingAudio final : public testsupport::QuietAudio {
+ public:
+  void Stop(platform::SoundHandle sound) override { stopped.push_back(sound.id); }
+  std::vector<std::uint32_t> stopped;
+};
+
+TEST(Flow, RestartStopsTheEffectChannels) {
+  Game game("start intro\nscript intro\n| setnum(i;1)\n");
+  StopNotingAudio audio;
+  game.host().audio = &audio;
+  game.Act("set EffectChannel 2 7\nset EffectChannel 5 9\nexec restart()");
+  EXPECT_EQ(audio.stopped, (std::vector<std::uint32_t>{7, 9}));
 }
 
 TEST(Flow, AFullTimerTableLetsTheNextCommandRun) {
