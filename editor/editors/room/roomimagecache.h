@@ -55,7 +55,7 @@ public:
   const CachedImage& operator[](int slot) const;
   // Names a slot (its picture is dropped); an empty name frees it.
   void SetName(int slot, std::string_view name);
-  // Loads the picture named in the slot (`Troom.loadimage`); the editor is busy meanwhile.
+  // Loads the picture named in the slot; the editor is busy meanwhile.
   void Load(int slot);
   // The slot of a picture to draw: the cached one, else the name goes into a free slot and is
   // loaded there. -1 for an empty name or when every slot is used.
