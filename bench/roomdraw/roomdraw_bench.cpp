@@ -82,7 +82,7 @@ struct HeavyRoom {
     }
     for (int i = 0; i < kAlpha + kAdditive; ++i) {
       Rroomobj& o = *room.objects.Edit(i + 1);
-      o.name = "o" + std::to_string(i);
+      o.name = std::string("o").append(std::to_string(i));
       o.objName = i < kAlpha ? "alpha" : "glow";
       o.x = (i * 97) % (kWidth - 150);
       o.y = (i * 61) % (kHeight - 200);
@@ -99,7 +99,7 @@ struct HeavyRoom {
     c.frames.Edit(3, 1)->image1 = "sprite";
     for (int i = 0; i < kCharacters; ++i) {
       Rroomchar& p = *project.RoomChars.Edit(i + 1);
-      p.name = "c" + std::to_string(i);
+      p.name = std::string("c").append(std::to_string(i));
       p.charName = "walker";
       p.room = "heavy";
       p.x = (i * 131) % (kWidth - 200);
