@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/script/interpreter.h"
+#include "engine/script/pointer/pointercommands.h"
+#include "engine/script/texts/entertextcommand.h"
+#include "engine/script/texts/textsettingcommands.h"
+#include "engine/script/texts/textslotcommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
 
@@ -19,6 +23,10 @@ void InstallDefaultHandlers(HandlerTable& table) {
   table.fill(&NotAvailableYet);
   RegisterVariableCommands(table);
   RegisterStoredValueCommands(table);
+  RegisterTextSlotCommands(table);
+  RegisterTextSettingCommands(table);
+  RegisterEnterTextCommand(table);
+  RegisterPointerCommands(table);
 }
 
 }  // namespace quenplay::script
