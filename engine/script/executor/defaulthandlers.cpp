@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/script/characters/charactercommands.h"
 #include "engine/script/interpreter.h"
 #include "engine/script/pointer/pointercommands.h"
+#include "engine/script/speech/speechcommands.h"
 #include "engine/script/texts/entertextcommand.h"
 #include "engine/script/texts/textsettingcommands.h"
 #include "engine/script/texts/textslotcommands.h"
@@ -27,6 +29,8 @@ void InstallDefaultHandlers(HandlerTable& table) {
   RegisterTextSettingCommands(table);
   RegisterEnterTextCommand(table);
   RegisterPointerCommands(table);
+  RegisterCharacterCommands(table);
+  RegisterSpeechCommands(table);
 }
 
 }  // namespace quenplay::script

@@ -23,10 +23,6 @@ const std::set<std::string> kStillStandIns = {
     // overlay rooms and simulated clicks
     "simclick", "charsimclick", "itemsimclick", "realcoinreturn", "realreturn", "return",
     "coinreturn", "popupcoin", "coinsub", "subroom", "command",
-    // characters and speech
-    "linkchar", "unlinkchar", "switchchar", "stopzooming", "charzoom", "setcharlight",
-    "setwalksound", "beamto", "lookto", "follow", "stepto", "walkto", "runto", "runspeed",
-    "setfocus", "setchar", "loadchar", "offspeech", "speech",
     // rooms, objects and inventory
     "group", "moveobj", "taskbar", "jiggle", "setpos", "scrollspeed", "setlight", "setobjlight",
     "setwalkmap", "set_rect_walkmap", "instobj", "setscreenchange", "setobj", "unloadroom",

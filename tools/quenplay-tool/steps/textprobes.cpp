@@ -16,7 +16,6 @@ using Reader = std::function<std::string(const World&)>;
 
 const std::map<std::string, Reader>& Scalars() {
   static const std::map<std::string, Reader> scalars = {
-      {"TextSpeed", [](const World& w) { return Num(w.speech.TextSpeed); }},
       {"TextEnabled", [](const World& w) { return Num(w.speech.TextOn); }},
       {"DefaultFont", [](const World& w) { return Num(w.speech.DefaultFont); }},
       {"InfoTextColor", [](const World& w) { return Num(w.game.InfotextColor); }},
