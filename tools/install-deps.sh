@@ -13,6 +13,8 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   # fixture and interoperability tools used by the tests and benchmarks
   ffmpeg sox zip unzip p7zip-full
+  # the fuzz build (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 // end and honours the live-test files; the steps stop early when the game ends itself. --seed
 // seeds the game's random generator. The events (stepevents.h) and the fields (probes.h) are
 // registered by their own files in this folder; the usage text lists them all.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -103,9 +104,14 @@ int RunSteps(const Arguments& arguments) {
   if (status != 0) return status;
 
   EventContext eventContext{game};
+  // In step order, those of one step in file order: each step takes the events up to the next
+  // step's, so a long run with many events costs nothing per step.
+  std::stable_sort(events.begin(), events.end(),
+                   [](const StepEvent& a, const StepEvent& b) { return a.step < b.step; });
+  std::size_t next = 0;
   for (int step = 1; step <= *steps && !game.Ended(); ++step) {
-    for (const StepEvent& event : events) {
-      if (event.step == step) ApplyEvent(eventContext, event);
+    for (; next < events.size() && events[next].step <= step; ++next) {
+      if (events[next].step == step) ApplyEvent(eventContext, events[next]);
     }
     clock.seconds += 0.02;
     game.Step();
