@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/app/appscripthost.h"
+#include "engine/app/engineinput.h"
 #include "engine/app/gameapp.h"
 #include "engine/app/gamelogic.h"
 
@@ -23,11 +24,15 @@ class AppLogic final : public LogicApp {
 // Everything the wiring makes, kept and freed together.
 struct WiredGame {
   explicit WiredGame(GameApp& app)
-      : host(app), logicApp(app), logic(app.session(), host, logicApp, app.Clock()) {}
+      : host(app),
+        logicApp(app),
+        logic(app.session(), host, logicApp, app.Clock()),
+        input(app.world(), logic.keyboard(), logic.input()) {}
 
   AppScriptHost host;
   AppLogic logicApp;
   GameLogic logic;
+  EngineInput input;
 };
 
 }  // namespace
@@ -35,6 +40,9 @@ struct WiredGame {
 void WireGame(GameApp& app) {
   WiredGame& game = app.Keep(std::make_unique<WiredGame>(app));
   app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
+  game.logic.SetFrameRate([&app] { return app.Timer() ? app.Timer()->FrameRate() : 50; });
+  app.SetInput(&game.input);
+  game.host.SetInput(&game.input);
   app.SetScriptCommand(
       [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });
 }

@@ -5,6 +5,7 @@
 
 #include "engine/media/imagecache.h"
 #include "engine/media/soundcache.h"
+#include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
@@ -21,6 +22,14 @@ void SessionScriptHost::LoadImage(const std::string& name) {
 
 void SessionScriptHost::LoadSound(const std::string& name, int mode) {
   if (SoundCache* sounds = session_.sounds()) sounds->loadsound(name, mode);
+}
+
+void SessionScriptHost::SaveGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->SaveGame(slot);
+}
+
+void SessionScriptHost::LoadGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->LoadGame(slot);
 }
 
 script::LocalTime SessionScriptHost::Now() {

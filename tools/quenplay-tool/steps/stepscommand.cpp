@@ -4,7 +4,8 @@
 // The game starts as the engine starts it, with no window, GL or sound output (HeadlessGame):
 // like a running game it makes saves/, data/temp and ichlaufe.txt, removes the last two at the
 // end and honours the live-test files; the steps stop early when the game ends itself. --seed
-// seeds the game's random generator. The events (stepevents.h) and the fields (probes.h) are
+// seeds the game's random generator. Arguments after "--" are the engine's own switches
+// (-devmode, -window, ...), read by start-up as the engine reads its command line. The events (stepevents.h) and the fields (probes.h) are
 // registered by their own files in this folder; the usage text lists them all.
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +35,7 @@ class FixedClock final : public platform::Clock {
 int Usage() {
   std::fprintf(stderr,
                "usage: quenplay-tool steps GAMEDIR N [--events FILE] [--seed S] "
-               "[--print FIELD]...\n\nevents (a line \"step K EVENT\" each):\n");
+               "[--print FIELD]... [-- ENGINE-SWITCHES...]\n\nevents (a line \"step K EVENT\" each):\n");
   for (const EventKind& kind : EventKinds()) std::fprintf(stderr, "  %s\n", kind.usage.c_str());
   std::fprintf(stderr, "\nfields:\n");
   for (const Probe& probe : Probes()) {
@@ -51,8 +52,13 @@ int RunSteps(const Arguments& arguments) {
   if (!steps || *steps < 0) return Usage();
   std::optional<std::filesystem::path> eventsFile;
   std::vector<std::string> fields;
+  std::vector<std::string> switches;
   int seed = 1;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
+    if (arguments[i] == "--") {
+      switches.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+      break;
+    }
     if (i + 1 >= arguments.size()) return Usage();
     const std::string& value = arguments[i + 1];
     if (arguments[i] == "--events") {
@@ -80,6 +86,7 @@ int RunSteps(const Arguments& arguments) {
   quenplay::StartupRequest request;
   request.gameFolder = std::filesystem::absolute(arguments[0]);
   request.executableName = request.gameFolder.filename().string();
+  request.arguments = switches;
   if (!game.Start(request)) return 1;
   game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
 
