@@ -173,7 +173,7 @@ TEST(GameSession, SettingsShapeTheScreenRequest) {
     EXPECT_EQ(s.refresh, 60) << c.label;
     EXPECT_EQ(run.world->menu.DevMode, c.devMode) << c.label;
     EXPECT_EQ(run.world->sound.NoEax, !c.reverb) << c.label;
-    EXPECT_EQ(run.host.calls[4].rfind(c.reverb ? "sound+reverb [" : "sound [", 0), 0u) << c.label;
+    EXPECT_EQ(run.host.calls[3].rfind(c.reverb ? "sound+reverb [" : "sound [", 0), 0u) << c.label;
     run.session.Shutdown(run.host);
   }
 }
