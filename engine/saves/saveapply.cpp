@@ -1,5 +1,6 @@
 #include "engine/saves/saveapply.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -103,10 +104,8 @@ void ApplyHead(World& world, const SavedHead& head, std::vector<std::string>& no
 }
 
 void ApplyScriptTables(World& world, const SaveGameData& data, std::vector<std::string>& notes) {
-  const auto scripts = NameIndex(std::as_const(world).Cutscenes);
   for (const SavedRowFlags& saved : data.rowFlags) {
-    const int s = Find(scripts, saved.script);
-    if (s < 0) continue;
+    const int s = saved.script;
     for (int level = 1; level <= kSceneLevels; ++level) {
       for (int row = 1; row <= kSceneRows; ++row) {
         world.TextMode.flags.Set(s, level, row,
@@ -115,11 +114,7 @@ void ApplyScriptTables(World& world, const SaveGameData& data, std::vector<std::
       }
     }
   }
-  const auto bools = NameIndex(std::as_const(world).GameBools);
-  for (const auto& [name, value] : data.bools) {
-    const int b = Find(bools, name);
-    if (b >= 0) world.GameBools[b].value = value;
-  }
+  for (const auto& [slot, value] : data.bools) world.GameBools[slot].value = value;
   int slot = 0;
   for (const Rgameint& variable : data.variables) {
     if (slot == kVariables) {
@@ -128,6 +123,7 @@ void ApplyScriptTables(World& world, const SaveGameData& data, std::vector<std::
     }
     world.GameVars[++slot] = variable;
   }
+  const auto scripts = NameIndex(std::as_const(world).Cutscenes);
   for (const auto& [name, count] : data.functions) {
     const World& read = world;
     bool taken = false;
@@ -165,21 +161,38 @@ void ApplyScriptTables(World& world, const SaveGameData& data, std::vector<std::
     t.align = saved.align;
     if (saved.moveSpeed) t.moveSpeed = *saved.moveSpeed;
   }
-  const auto items = NameIndex(std::as_const(world).Items);
-  for (const auto& [name, state] : data.items) {
-    const int i = Find(items, name);
-    if (i < 0) continue;
-    world.Items[i].state = state;
-    world.Items[i].nextStates.Fill(0);
+  for (const auto& [slot, state] : data.items) {
+    world.Items[slot].state = state;
+    world.Items[slot].nextStates.Fill(0);
   }
 }
 
+// Rows of "2" block the whole row; other rows give one cell a character, "1" blocked.
 void ApplyWalkmap(Walkmap& map, const SavedWalkmap& saved) {
   const int rows = saved.older ? 48 : Walkmap::kHeight;
   const int columns = saved.older ? 72 : Walkmap::kWidth;
-  for (int y = 1; y <= rows; ++y) {
-    const std::uint8_t* row = saved.blocked.data() + static_cast<std::size_t>((y - 1) * columns);
-    for (int x = 1; x <= columns; ++x) map.cell(x, y).blocked = row[x - 1];
+  // Where each row's cells are in the line; a row of "2" reads from a row of blocked cells.
+  // The reader has checked that the line is whole, so the grid is filled column by column, as
+  // it is stored, without a test per cell.
+  static const std::string kBlockedRow(Walkmap::kWidth, '1');
+  const std::string_view line = saved.line;
+  std::array<const char*, Walkmap::kHeight> rowCells{};
+  std::size_t pos = 0;
+  for (int y = 0; y < rows; ++y) {
+    if (pos < line.size() && line[pos] == '2') {
+      rowCells[static_cast<std::size_t>(y)] = kBlockedRow.data();
+      ++pos;
+    } else {
+      rowCells[static_cast<std::size_t>(y)] = line.data() + pos;
+      pos += static_cast<std::size_t>(columns);
+    }
+  }
+  if (pos > line.size()) return;
+  for (int x = 0; x < columns; ++x) {
+    WalkmapCell* column = map.EditColumn(x + 1);
+    for (int y = 0; y < rows; ++y) {
+      column[y].blocked = rowCells[static_cast<std::size_t>(y)][x] == '1';
+    }
   }
 }
 
@@ -192,11 +205,8 @@ void SetChannels(Rgb& colour, const std::optional<int>* values) {
 }
 
 void ApplyRooms(World& world, const SaveGameData& data) {
-  const auto rooms = NameIndex(std::as_const(world).Rooms);
   for (const SavedRoom& saved : data.rooms) {
-    const int r = Find(rooms, saved.name);
-    if (r < 0) continue;
-    Rroom& room = world.Rooms[r];
+    Rroom& room = world.Rooms[saved.slot];
     room.scrollX = saved.scrollX;
     room.scrollY = saved.scrollY;
     room.targetScrollX = saved.targetScrollX;
@@ -205,27 +215,20 @@ void ApplyRooms(World& world, const SaveGameData& data) {
     SetChannels(room.light, saved.light.data() + 3);
     ApplyWalkmap(room.walkmap, saved.walkmap);
   }
-  // Objects are found per room; each room's names are indexed when it is first needed.
-  std::unordered_map<int, std::unordered_map<std::string_view, int>> objects;
   for (const SavedObject& saved : data.objects) {
-    const int r = Find(rooms, saved.room);
-    if (r < 0) continue;
-    auto known = objects.find(r);
-    if (known == objects.end()) {
-      known = objects.emplace(r, NameIndex(std::as_const(world).Rooms[r].objects)).first;
-    }
-    const int k = Find(known->second, saved.name);
-    if (k < 0) continue;
-    Rroomobj& o = world.Rooms[r].objects[k];
+    Rroomobj& o = world.Rooms[saved.room].objects[saved.slot];
     o.state = saved.state;
     o.pendingState = saved.pendingState;
-    if (saved.targetX) o.targetX = *saved.targetX;
-    if (saved.targetY) o.targetY = *saved.targetY;
-    if (saved.x) o.x = static_cast<float>(*saved.x);
-    if (saved.y) o.y = static_cast<float>(*saved.y);
-    SetChannels(o.tint, saved.tints.data());
-    SetChannels(o.tintTarget, saved.tints.data() + 3);
-    if (saved.speed) o.speed = *saved.speed;
+    if (saved.Given(SavedObject::kTargetX)) o.targetX = saved.targetX;
+    if (saved.Given(SavedObject::kTargetY)) o.targetY = saved.targetY;
+    if (saved.Given(SavedObject::kX)) o.x = saved.x;
+    if (saved.Given(SavedObject::kY)) o.y = saved.y;
+    int* const channels[6] = {&o.tint.r, &o.tint.g, &o.tint.b,
+                              &o.tintTarget.r, &o.tintTarget.g, &o.tintTarget.b};
+    for (int k = 0; k < 6; ++k) {
+      if (saved.Given(SavedObject::kTints + k)) *channels[k] = saved.tints[static_cast<std::size_t>(k)];
+    }
+    if (saved.Given(SavedObject::kSpeed)) o.speed = saved.speed;
     for (int q = 1; q <= 10; ++q) o.nextStates[q] = saved.nextStates[static_cast<std::size_t>(q - 1)];
   }
 }
@@ -239,10 +242,8 @@ void ApplyGroupsAndCharacters(World& world, const SaveGameData& data, SaveLoadHo
       group.members[m] = saved.members[static_cast<std::size_t>(m - 1)];
     }
   }
-  const auto placed = NameIndex(std::as_const(world).RoomChars);
   for (const SavedCharacter& saved : data.characters) {
-    const int i = Find(placed, saved.name);
-    if (i < 0) continue;
+    const int i = saved.slot;
     Rroomchar& c = world.RoomChars[i];
     c.room = saved.room;
     c.x = saved.x;

@@ -1,11 +1,14 @@
 #pragma once
 // A save game read into fresh tables: everything the file holds, checked, before anything of
-// the running game changes. Names are kept as read; which of them the game has is decided when
-// the data is applied (names the game does not have are skipped there).
+// the running game changes. Names of scripts, booleans, items, rooms, room objects and placed
+// characters are looked up in the game while the file is read: what the game does not have is
+// left out here, and the rest is kept by slot. The walk maps stay views into the bytes read, so
+// the data must be applied while those bytes live.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/world/interpreter.h"
@@ -39,7 +42,7 @@ struct SavedHead {
 };
 
 struct SavedRowFlags {
-  std::string script;
+  int script = 0;  // Cutscenes slot
   std::array<std::array<std::int8_t, kSceneRows>, kSceneLevels> flags{};  // [level][row]
 };
 
@@ -61,15 +64,15 @@ struct SavedTextSlot {
   std::optional<double> moveSpeed;
 };
 
-// A walk map as the file gives it: blocked cells, row-major (y outer); the older layout of
-// 48 rows of 72 cells fills only the top-left part, the rest stays as it is in the room.
+// A walk-map line, checked: 96 rows of "2" (the row blocked) or 192 cells ("1" blocked); or the
+// older layout of 48 rows of 72 cells, which fills only the top-left part of the grid.
 struct SavedWalkmap {
   bool older = false;
-  std::vector<std::uint8_t> blocked;  // rows x columns, 1 blocked
+  std::string_view line;  // into the bytes read
 };
 
 struct SavedRoom {
-  std::string name;
+  int slot = 0;  // Rooms slot
   int scrollX = 0;
   int scrollY = 0;
   int targetScrollX = 0;
@@ -78,17 +81,23 @@ struct SavedRoom {
   SavedWalkmap walkmap;
 };
 
+// A placed object; a game at capacity has 200000 of them, so the record is kept small.
 struct SavedObject {
-  std::string room;
-  std::string name;
+  // Fields 6..16 of the line are each applied only when given: bit n - 6 of `given`.
+  static constexpr int kTargetX = 0, kTargetY = 1, kX = 2, kY = 3, kTints = 4, kSpeed = 10;
+
+  int room = 0;  // Rooms slot
+  int slot = 0;  // slot among the room's objects
   int state = 0;
   int pendingState = -1;
-  // Fields 6..16 of the line, each only when given.
-  std::optional<int> targetX, targetY;
-  std::optional<double> x, y;
-  std::array<std::optional<int>, 6> tints;  // tint R, G, B, then tint target R, G, B
-  std::optional<double> speed;
+  int targetX = 0, targetY = 0;
+  float x = 0.0F, y = 0.0F;
+  std::array<int, 6> tints{};  // tint R, G, B, then tint target R, G, B
+  double speed = 0.0;
+  std::uint16_t given = 0;
   std::array<std::uint8_t, 10> nextStates{};
+
+  bool Given(int field) const { return (given >> field) & 1U; }
 };
 
 struct SavedGroup {
@@ -98,6 +107,7 @@ struct SavedGroup {
 };
 
 struct SavedCharacter {
+  int slot = 0;  // RoomChars slot
   std::string name;
   std::string room;
   float x = 0.0F;
@@ -195,11 +205,11 @@ struct SavedBolt {
 struct SaveGameData {
   SavedHead head;
   std::vector<SavedRowFlags> rowFlags;
-  std::vector<std::pair<std::string, bool>> bools;
+  std::vector<std::pair<int, bool>> bools;  // GameBools slot, value
   std::vector<Rgameint> variables;
   std::vector<std::pair<std::string, int>> functions;
   std::vector<SavedTextSlot> texts;
-  std::vector<std::pair<std::string, int>> items;
+  std::vector<std::pair<int, int>> items;  // Items slot, state
   std::vector<SavedRoom> rooms;
   std::vector<SavedObject> objects;
   std::vector<SavedGroup> groups;
@@ -210,6 +220,9 @@ struct SaveGameData {
   std::array<SavedBolt, 10> bolts;
   int languageIndex = 0;
   double runningFactor = 1.0;
+  // Rooms the file names, and how many of them the game has.
+  std::size_t roomsNamed = 0;
+  std::size_t roomsKnown = 0;
 };
 
 }  // namespace quenplay

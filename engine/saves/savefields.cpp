@@ -1,6 +1,7 @@
 #include "engine/saves/savefields.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "common/text/fields.h"
 #include "common/text/numbers.h"
@@ -16,7 +17,10 @@ bool NeedsEscape(std::string_view text) {
   if (text.front() == ' ' || text.back() == ' ' || text.front() == '"' || text.back() == '"') {
     return true;
   }
-  return text.find_first_of(";\r\n") != std::string_view::npos;
+  for (const char c : text) {
+    if (c == ';' || c == '\r' || c == '\n') return true;
+  }
+  return false;
 }
 
 int HexValue(char c) {
@@ -44,21 +48,33 @@ std::string Decode(std::string_view inner) {
   return text;
 }
 
-// One field as GetArgument reads it, with the escaped form decoded.
 std::string ReadField(std::string_view field) {
-  const std::size_t begin = field.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  const std::size_t end = field.find_last_not_of(' ');
-  field = field.substr(begin, end - begin + 1);
-  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-    return Decode(field.substr(1, field.size() - 2));
-  }
-  if (!field.empty() && field.front() == '"') field.remove_prefix(1);
-  if (!field.empty() && field.back() == '"') field.remove_suffix(1);
-  return std::string(field);
+  std::string decoded;
+  return std::string(ReadSaveFieldView(field, decoded));
 }
 
 }  // namespace
+
+// A field as GetArgument reads it, with the escaped form decoded.
+std::string_view ReadSaveFieldView(std::string_view field, std::string& decoded) {
+  std::size_t begin = 0;
+  while (begin < field.size() && field[begin] == ' ') ++begin;
+  if (begin == field.size()) return {};
+  std::size_t end = field.size();
+  while (field[end - 1] == ' ') --end;
+  field = field.substr(begin, end - begin);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+    const std::string_view inner = field.substr(1, field.size() - 2);
+    if (inner.find('%') == std::string_view::npos) return inner;
+    decoded = Decode(inner);
+    return decoded;
+  }
+  if (!field.empty() && field.front() == '"') field.remove_prefix(1);
+  if (!field.empty() && field.back() == '"') field.remove_suffix(1);
+  return field;
+}
+
+bool IsPlainSaveText(std::string_view text) { return !NeedsEscape(text); }
 
 std::string SaveText(std::string_view text) {
   std::string out;
@@ -103,7 +119,18 @@ void SplitSaveFields(std::string_view line, std::vector<std::string>& fields) {
 
 std::string ReadSaveField(std::string_view line) { return ReadField(line); }
 
-std::optional<int> SaveInt(std::string_view field) { return common::StrToInt(field); }
+std::optional<int> SaveInt(std::string_view field) {
+  // Plain decimal text of up to 9 digits, the writer's own, without the general conversion.
+  std::size_t pos = !field.empty() && field.front() == '-' ? 1 : 0;
+  if (field.size() > pos && field.size() - pos <= 9) {
+    int value = 0;
+    for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos) {
+      value = value * 10 + (field[pos] - '0');
+    }
+    if (pos == field.size()) return field.front() == '-' ? -value : value;
+  }
+  return common::StrToInt(field);
+}
 
 std::optional<bool> SaveBool(std::string_view field) { return common::StrToBool(field); }
 
@@ -123,10 +150,30 @@ std::optional<std::uint32_t> SaveColour(std::string_view field) {
 }
 
 std::optional<double> SaveReal(std::string_view field) {
-  return common::StrToFloat(common::CommaToPoint(field));
+  // Whole numbers (positions are written rounded) without the general conversion.
+  std::size_t pos = !field.empty() && field.front() == '-' ? 1 : 0;
+  if (field.size() > pos && field.size() - pos <= 9) {
+    int value = 0;
+    for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos) {
+      value = value * 10 + (field[pos] - '0');
+    }
+    if (pos == field.size()) return field.front() == '-' ? -static_cast<double>(value) : value;
+  }
+  if (field.find(',') != std::string_view::npos) {
+    return common::StrToFloat(common::CommaToPoint(field));
+  }
+  return common::StrToFloat(field);
 }
 
 void AppendInt(std::string& out, long long value) {
+  // Most numbers of a save are small: states, colour channels, cells.
+  if (value >= 0 && value < 1000) {
+    const int v = static_cast<int>(value);
+    if (v >= 100) out += static_cast<char>('0' + v / 100);
+    if (v >= 10) out += static_cast<char>('0' + v / 10 % 10);
+    out += static_cast<char>('0' + v % 10);
+    return;
+  }
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, result.ptr);
@@ -134,6 +181,32 @@ void AppendInt(std::string& out, long long value) {
 
 void AppendBool(std::string& out, bool value) { out += value ? "-1" : "0"; }
 
-void AppendReal(std::string& out, double value) { out += common::FloatToStr(value); }
+void AppendReal(std::string& out, double value) {
+  // Whole numbers as integers; others in general format with 15 significant digits and the
+  // exponent written "E20" / "E-5", as FloatToStr writes them.
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+    AppendInt(out, static_cast<long long>(value));
+    return;
+  }
+  if (!std::isfinite(value)) {
+    out += common::FloatToStr(value);
+    return;
+  }
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');
+  if (e == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += text.substr(0, e);
+  out += 'E';
+  std::string_view exponent = text.substr(e + 1);
+  if (!exponent.empty() && exponent.front() == '-') out += '-';
+  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+  while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+  out += exponent;
+}
 
 }  // namespace quenplay

@@ -19,12 +19,17 @@ namespace quenplay {
 
 // A text as the writer puts it into a field.
 std::string SaveText(std::string_view text);
+// Whether a text goes into a field as it stands (SaveText gives the text itself).
+bool IsPlainSaveText(std::string_view text);
 // Appends SaveText(text) to `out`.
 void AppendSaveText(std::string& out, std::string_view text);
 
 // The fields of a line, each trimmed and unquoted (escaped texts decoded). A line that begins
 // with ";" has its first field after that ";" (as script arguments are read).
 void SplitSaveFields(std::string_view line, std::vector<std::string>& fields);
+// One field of a line read so, as a view into the field when it needs no decoding; an escaped
+// text is decoded into `decoded` and the view is into that.
+std::string_view ReadSaveFieldView(std::string_view field, std::string& decoded);
 // A whole line read as one field.
 std::string ReadSaveField(std::string_view line);
 

@@ -20,7 +20,7 @@ std::filesystem::path TempFolder(const std::filesystem::path& gameFolder) {
 
 std::filesystem::path SaveFilePath(const std::filesystem::path& gameFolder, int slot) {
   const std::string name = SaveFileName(slot);
-  if (name.empty()) return {};
+  if (name.empty() || gameFolder.empty()) return {};
   const std::filesystem::path folder =
       slot == kRestartSlot ? TempFolder(gameFolder) : SavesFolder(gameFolder);
   if (auto found = platform::FindFileInFolder(folder, name)) return *found;
@@ -30,7 +30,7 @@ std::filesystem::path SaveFilePath(const std::filesystem::path& gameFolder, int 
 std::optional<std::filesystem::path> FindSaveFile(const std::filesystem::path& gameFolder,
                                                   int slot) {
   const std::string name = SaveFileName(slot);
-  if (name.empty()) return std::nullopt;
+  if (name.empty() || gameFolder.empty()) return std::nullopt;
   const std::filesystem::path folder =
       slot == kRestartSlot ? TempFolder(gameFolder) : SavesFolder(gameFolder);
   return platform::FindFileInFolder(folder, name);

@@ -19,7 +19,7 @@ std::string SaveFileName(int slot);
 std::filesystem::path SavesFolder(const std::filesystem::path& gameFolder);
 std::filesystem::path TempFolder(const std::filesystem::path& gameFolder);
 
-// The file a save of the slot is written to.
+// The file a save of the slot is written to; empty for a negative slot or without a game folder.
 std::filesystem::path SaveFilePath(const std::filesystem::path& gameFolder, int slot);
 // The slot's file when it exists (its name matched ignoring letter case).
 std::optional<std::filesystem::path> FindSaveFile(const std::filesystem::path& gameFolder,

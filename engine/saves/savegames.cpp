@@ -1,9 +1,12 @@
 #include "engine/saves/savegames.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "common/file/atomicfile.h"
-#include "common/text/lines.h"
 #include "engine/logic/steprandom.h"
 #include "engine/saves/saveapply.h"
 #include "engine/saves/savefiles.h"
@@ -60,7 +63,7 @@ bool SaveGames::SaveGame(int slot) {
   const std::filesystem::path file = SaveFilePath(gameFolder_, slot);
   bool saved = false;
   if (file.empty()) {
-    Console("Game not saved: there is no slot " + std::to_string(slot) + ".");
+    Console("Game not saved to slot " + std::to_string(slot) + ": there is no such file.");
   } else {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -73,15 +76,46 @@ bool SaveGames::SaveGame(int slot) {
   return saved;
 }
 
-bool SaveGames::ReadSlot(int slot, SaveGameData& data, std::string& error) {
+namespace {
+
+// The whole file in one read, into a buffer that is not cleared first.
+bool ReadWhole(const std::filesystem::path& file, SaveGames::SaveBytes& bytes, std::string& error) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) {
+    error = "cannot open " + file.filename().string() + ": " + std::strerror(errno);
+    return false;
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  std::size_t capacity = ec ? 0 : static_cast<std::size_t>(size);
+  bytes.data.reset(new char[capacity + 1]);
+  bytes.size = std::fread(bytes.data.get(), 1, capacity, in);
+  // A file that grew meanwhile is read to its end.
+  char more[4096];
+  while (std::size_t n = std::fread(more, 1, sizeof more, in)) {
+    std::unique_ptr<char[]> grown(new char[bytes.size + n + 1]);
+    std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+    std::memcpy(grown.get() + bytes.size, more, n);
+    bytes.data = std::move(grown);
+    bytes.size += n;
+  }
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) error = "cannot read " + file.filename().string();
+  return !failed;
+}
+
+}  // namespace
+
+bool SaveGames::ReadSlot(int slot, SaveBytes& bytes, SaveGameData& data, std::string& error) {
   const auto file = FindSaveFile(gameFolder_, slot);
   if (!file) {
     error = "the file is missing";
     return false;
   }
-  std::string bytes;
-  if (!common::ReadFileBytes(*file, bytes, &error)) return false;
-  return ReadSaveGame(bytes, data, error) && SaveBelongsToGame(data, world_, error);
+  if (!ReadWhole(*file, bytes, error)) return false;
+  const std::string_view text(bytes.data.get(), bytes.size);
+  return ReadSaveGame(text, world_, data, error) && SaveBelongsToGame(data, world_, error);
 }
 
 void SaveGames::LoadGame(int slot) {
@@ -89,9 +123,10 @@ void SaveGames::LoadGame(int slot) {
   if (slot == -1) slot = view.LoadSlotPending;
   // Phase 1: a missing slot changes nothing; while a room is shown the screen fades out first.
   if (slot < 0 || (slot != kRestartSlot && !FindSaveFile(gameFolder_, slot))) return;
+  SaveBytes bytes;
   SaveGameData data;
   std::string error;
-  const bool read = ReadSlot(slot, data, error);
+  const bool read = ReadSlot(slot, bytes, data, error);
   if (view.FadeState != "leer") {
     if (!read) {
       Console("Saveslot " + std::to_string(slot) + " not loaded: " + error);

@@ -19,6 +19,7 @@
 // nothing and no sound is stopped.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ class StepRandom;
 
 class SaveGames {
  public:
+  // A save file's bytes as read.
+  struct SaveBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+  };
+
   // The world, the random generator and the audio device (may be null) must outlive the
   // service.
   SaveGames(World& world, std::filesystem::path gameFolder, StepRandom& random);
@@ -53,7 +60,8 @@ class SaveGames {
   void Run(std::string_view line);
   void Console(const std::string& text);
   void AfterwardsCloseSubroom();
-  bool ReadSlot(int slot, struct SaveGameData& data, std::string& error);
+  // Reads the slot's file into `bytes` and `data` (whose walk maps point into the bytes).
+  bool ReadSlot(int slot, SaveBytes& bytes, struct SaveGameData& data, std::string& error);
 
   World& world_;
   std::filesystem::path gameFolder_;

@@ -1,5 +1,9 @@
 #include "engine/saves/savewriter.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <array>
 #include <string_view>
 
 #include "common/text/numbers.h"
@@ -11,60 +15,99 @@ namespace quenplay {
 namespace {
 
 constexpr std::string_view kEnd = "\r\n";
+// The walk map of a room whose cells are all blocked: 96 rows of "2".
+constexpr char kBlockedMap[] =
+    "222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222";
 
-// Appends fields of one line; Next() puts the separator before each field but the first.
+// Writes the lines of the save into a buffer of its own that goes into the text in large
+// pieces (a save at capacity has millions of small fields). Each field but the first of a line
+// gets a ";" before it.
 class Writer {
  public:
   explicit Writer(std::string& out) : out_(out) {}
+  ~Writer() { Flush(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
   Writer& Text(std::string_view text) {
     Next();
-    AppendSaveText(out_, text);
+    if (IsPlainSaveText(text)) {
+      Put(text);
+    } else {
+      Put(SaveText(text));
+    }
     return *this;
   }
   // A text written whole (timer commands, the "yes"/"no" words, tags).
   Writer& Raw(std::string_view text) {
     Next();
-    out_ += text;
+    Put(text);
     return *this;
   }
   Writer& Int(long long value) {
     Next();
-    AppendInt(out_, value);
+    PutInt(value);
     return *this;
   }
-  Writer& Bool(bool value) {
-    Next();
-    AppendBool(out_, value);
-    return *this;
-  }
+  Writer& Bool(bool value) { return Raw(value ? "-1" : "0"); }
   Writer& Yes(bool value) { return Raw(value ? "yes" : "no"); }
   Writer& Colour(std::uint32_t value) { return Int(static_cast<long long>(value)); }
   Writer& Real(double value) {
     Next();
-    AppendReal(out_, value);
+    std::string text;
+    AppendReal(text, value);
+    Put(text);
     return *this;
   }
   Writer& Rgb(const RgbInt& c) { return Int(c.r).Int(c.g).Int(c.b); }
   Writer& Rgb(const RgbByte& c) { return Int(c.r).Int(c.g).Int(c.b); }
   void End() {
-    out_ += kEnd;
+    Put(kEnd);
     first_ = true;
   }
   // A value followed by ";", as the queue and row-flag lines hold them.
   Writer& Item(long long value) {
-    AppendInt(out_, value);
-    out_ += ';';
+    PutInt(value);
+    Put(';');
     return *this;
+  }
+  // Text of a line that is not a field (the walk-map rows).
+  void Put(std::string_view text) {
+    if (text.size() > kSize - used_) {
+      Flush();
+      if (text.size() > kSize) {
+        out_.append(text);
+        return;
+      }
+    }
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void Put(char c) {
+    if (used_ == kSize) Flush();
+    buffer_[used_++] = c;
   }
 
  private:
+  static constexpr std::size_t kSize = 64 * 1024;
+
   void Next() {
-    if (!first_) out_ += ';';
+    if (!first_) Put(';');
     first_ = false;
+  }
+  void PutInt(long long value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    Put(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+  }
+  void Flush() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
   }
 
   std::string& out_;
+  std::array<char, kSize> buffer_;
+  std::size_t used_ = 0;
   bool first_ = true;
 };
 
@@ -160,26 +203,53 @@ void WriteValues(Writer& w, const World& world) {
   }
 }
 
-void WriteWalkmap(std::string& out, const Walkmap& map) {
-  for (int y = 1; y <= Walkmap::kHeight; ++y) {
-    bool blocked = true;
-    for (int x = 1; x <= Walkmap::kWidth && blocked; ++x) blocked = map.cell(x, y).blocked != 0;
-    if (blocked) {
-      out += '2';
-      continue;
-    }
-    for (int x = 1; x <= Walkmap::kWidth; ++x) out += map.cell(x, y).blocked != 0 ? '1' : '0';
+void WriteWalkmap(Writer& out, const Walkmap& map) {
+  if (map.Column(1) == nullptr) {  // never written: every cell blocked
+    out.Put(std::string_view(kBlockedMap, Walkmap::kHeight));
+    out.End();
+    return;
   }
-  out += kEnd;
+  std::array<const WalkmapCell*, Walkmap::kWidth> columns{};
+  for (int x = 1; x <= Walkmap::kWidth; ++x) columns[static_cast<std::size_t>(x - 1)] = map.Column(x);
+  char row[Walkmap::kWidth];
+  for (int y = 0; y < Walkmap::kHeight; ++y) {
+    bool blocked = true;
+    for (int x = 0; x < Walkmap::kWidth; ++x) {
+      const bool cell = columns[static_cast<std::size_t>(x)][y].blocked != 0;
+      row[x] = cell ? '1' : '0';
+      blocked = blocked && cell;
+    }
+    if (blocked) {
+      out.Put('2');
+    } else {
+      out.Put(std::string_view(row, sizeof row));
+    }
+  }
+  out.End();
 }
 
-void WriteRooms(Writer& w, std::string& out, const World& world) {
+// About the size of the save, so that the text grows once.
+std::size_t SizeGuess(const World& world) {
+  std::size_t size = 64 * 1024;
+  for (int r = 1; r <= world.Rooms.HighestSlot(); ++r) {
+    const Rroom& room = world.Rooms[r];
+    if (room.name.empty()) continue;
+    size += 128 + (room.walkmap.Column(1) != nullptr ? Walkmap::kWidth * Walkmap::kHeight : 96);
+    size += static_cast<std::size_t>(std::max(0, room.objects.HighestSlot())) * 112;
+  }
+  size += static_cast<std::size_t>(std::max(0, world.Cutscenes.HighestSlot())) * 40;
+  size += static_cast<std::size_t>(std::max(0, world.GameVars.HighestSlot())) * 64;
+  size += static_cast<std::size_t>(std::max(0, world.RoomChars.HighestSlot())) * 256;
+  return size;
+}
+
+void WriteRooms(Writer& w, const World& world) {
   for (int r = 1; r <= world.Rooms.HighestSlot(); ++r) {
     const Rroom& room = world.Rooms[r];
     if (room.name.empty()) continue;
     w.Raw("r").Text(room.name).Int(room.scrollX).Int(room.scrollY);
     w.Int(room.targetScrollX).Int(room.targetScrollY).Rgb(room.lightTarget).Rgb(room.light).End();
-    WriteWalkmap(out, room.walkmap);
+    WriteWalkmap(w, room.walkmap);
   }
   for (int r = 1; r <= world.Rooms.HighestSlot(); ++r) {
     const Rroom& room = world.Rooms[r];
@@ -273,21 +343,27 @@ void WriteEffects(Writer& w, const World& world) {
   }
 }
 
-}  // namespace
-
-std::string WriteSaveGame(const World& world) {
-  std::string out;
-  out.reserve(64 * 1024);
-  Writer w(out);
+void WriteAll(Writer& w, const World& world) {
   WriteHead(w, world);
   WriteRowFlags(w, world);
   WriteValues(w, world);
-  WriteRooms(w, out, world);
+  WriteRooms(w, world);
   WriteGroupsAndCharacters(w, world);
   WriteEmitter(w, world);
   WriteEffects(w, world);
   w.Raw("l").Int(world.script.LanguageIndex).End();
   w.Raw("d").Real(world.view.RunningFactor).End();
+}
+
+}  // namespace
+
+std::string WriteSaveGame(const World& world) {
+  std::string out;
+  out.reserve(SizeGuess(world));
+  {
+    Writer w(out);
+    WriteAll(w, world);
+  }
   return out;
 }
 
