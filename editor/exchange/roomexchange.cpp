@@ -150,6 +150,7 @@ bool ReadRoomData(std::string_view bytes, ExchangedRoom& out, ReadReport& report
 void ReadRoomScripts(std::string_view bytes, Rroom& room, ReadReport& report) {
   LineReader r(bytes, "script.dat", report);
   Lines* target = nullptr;
+  bool inBlock = false;  // the lines after a header belong to it, also when it was left out
   bool noted = false;
   while (!r.AtEnd()) {
     const std::string_view line = r.Peek();
@@ -158,6 +159,7 @@ void ReadRoomScripts(std::string_view bytes, Rroom& room, ReadReport& report) {
       if (std::optional<ScriptHeader> h = ParseScriptHeader(line)) {
         r.Skip();
         target = nullptr;
+        inBlock = true;
         switch (h->kind) {
           case ScriptBlockKind::Room: target = &room.script; break;
           case ScriptBlockKind::Object:
@@ -179,7 +181,7 @@ void ReadRoomScripts(std::string_view bytes, Rroom& room, ReadReport& report) {
     }
     if (target) {
       target->emplace_back(line);
-    } else if (!noted && !line.empty()) {
+    } else if (!inBlock && !noted && !line.empty()) {
       r.Note("script.dat, line " + std::to_string(number) + ": outside any script; passed over");
       noted = true;
     }
