@@ -119,7 +119,7 @@ CommandResult ExchangeCommands::exportierenExecute() {
     const platform::ResolvedPath found = platform::ResolveStoredPath(p_.GameIconFile, ProjectFolder());
     if (found.found) icon = found.path;
   }
-  const fs::path projectFile = ProjectFolder() / platform::ToDiskName(p_.ProjectName() + ".adv");
+  const fs::path projectFile = files_.ContainerPath();
   std::string error;
   if (!WriteProjectArchive(
           media, projectFile, p_.ProjectName(), icon, file,

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/script/characters/charactercommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/speech/speechcommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
 
@@ -19,6 +21,8 @@ void InstallDefaultHandlers(HandlerTable& table) {
   table.fill(&NotAvailableYet);
   RegisterVariableCommands(table);
   RegisterStoredValueCommands(table);
+  RegisterCharacterCommands(table);
+  RegisterSpeechCommands(table);
 }
 
 }  // namespace quenplay::script

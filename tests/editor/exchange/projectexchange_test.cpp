@@ -190,6 +190,19 @@ TEST(ProjectExchange, FailuresSayWhyAndNeverReportSuccess) {
   }
 }
 
+TEST(ProjectExchange, CarriesTheProjectFileAsOpenedUnderItsProjectName) {
+  SampleExport s;
+  ASSERT_EQ(s.files.Save(), CommandResult::Done);
+  fs::rename(s.source / "Castle.adv", s.source / "Castle.ADV");
+  ASSERT_EQ(s.files.OpenFile(s.source / "Castle.ADV"), CommandResult::Done);
+  s.files.MissingFilesClosed();
+  s.project.gamesetup.makebackup = false;
+  s.prompter.files = {s.adz};
+  ASSERT_EQ(s.commands.exportierenExecute(), CommandResult::Done) << testing::PrintToString(s.prompter.log);
+  EXPECT_EQ(s.Members(s.adz)[4], "Castle.adv");
+  EXPECT_FALSE(fs::exists(s.source / "Castle.adv"));
+}
+
 TEST(ProjectExchange, ImportAsksAboutUnsavedChangesAndUnpacksBesideTheArchive) {
   SampleExport s;
   s.prompter.files = {s.adz};

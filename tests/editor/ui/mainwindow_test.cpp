@@ -22,6 +22,7 @@
 #include "editor/languages/ui/languagetool.h"
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
+#include "editor/editors/room/ui/roomwindow.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/missingfilesdialog.h"
@@ -233,8 +234,11 @@ TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
   p.Cutscenes.Edit(1)->name = "intro";
   for (const char* action : {"windowobject", "windowroom", "windowskript", "windowitem"})
     editor.form().Action(action)->trigger();
-  auto shown = [&](const char* form) {
-    return static_cast<quendrel::MdiStandIn*>(editor.form().MdiChildByName(form))->Shown();
+  auto shown = [&](const char* form) -> QString {
+    QWidget* window = editor.form().MdiChildByName(form);
+    if (auto* room = qobject_cast<quendrel::RoomWindow*>(window))
+      return room->state().RoomReady ? quendrel::FromCp1252(p.Rooms[room->state().EditedRoom].name) : QString();
+    return static_cast<quendrel::MdiStandIn*>(window)->Shown();
   };
   p.ObjectRequest = "door";
   p.RoomRequest = "hall";
@@ -266,7 +270,7 @@ TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
   form.Action("windowroom")->trigger();
-  auto* room = static_cast<quendrel::MdiStandIn*>(form.MdiChildByName("room"));
+  quendrel::RoomEditorState& room = static_cast<quendrel::RoomWindow*>(form.MdiChildByName("room"))->state();
   struct Step {
     const char* action;  // menu item or tool button
     QStringList captions;  // togglewalkmap, setupdeep, setupitem, FXShapesein1
@@ -283,11 +287,11 @@ TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.action);
-    room->RoomSelection = "obj3";
-    room->PanelRefresh = "chr";
+    room.RoomSelection = "obj3";
+    room.PanelRefresh = "chr";
     form.Action(s.action)->trigger();
-    EXPECT_EQ(room->RoomSelection, "free");
-    EXPECT_EQ(room->PanelRefresh, "free");
+    EXPECT_EQ(room.RoomSelection, "free");
+    EXPECT_EQ(room.PanelRefresh, "free");
     QStringList captions;
     for (const char* m : {"togglewalkmap", "setupdeep", "setupitem", "FXShapesein1"}) captions.append(Caption(form, m));
     EXPECT_EQ(captions, s.captions);
