@@ -46,7 +46,7 @@ QStringList MenuTitles(quendrel::MainWindow& form) {
 
 QString Caption(quendrel::MainWindow& form, const char* action) { return form.Action(action)->text(); }
 
-TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
+TEST(MainWindowStart, CaptionsWindowSizeAndWindowSetFromConfig) {
   struct Case {
     const char* fixture;
     const char* language;
@@ -101,7 +101,7 @@ TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
   quendrel::AppUiTexts().SetLanguage("EN");
 }
 
-TEST(TForm1Start, RestoresAWindowAtItsStoredPositionAndMaximises) {
+TEST(MainWindowStart, RestoresAWindowAtItsStoredPositionAndMaximises) {
   EditorHarness editor("startup_german");
   editor.StartAndActivate();
   QWidget* room = editor.form().MdiChildByName("room");
@@ -115,7 +115,7 @@ TEST(TForm1Start, RestoresAWindowAtItsStoredPositionAndMaximises) {
   EXPECT_TRUE(maxed.form().isMaximized());
 }
 
-TEST(TForm1Start, ASecondEditorEndsAtOnceWithoutAWindow) {
+TEST(MainWindowStart, ASecondEditorEndsAtOnceWithoutAWindow) {
   EditorHarness editor;
   platform::InstanceLock running;
   ASSERT_EQ(running.Acquire("quendrel", editor.runtimeDir()), platform::InstanceLock::Result::Acquired);
@@ -134,7 +134,7 @@ TEST(TForm1Start, ASecondEditorEndsAtOnceWithoutAWindow) {
   }
 }
 
-TEST(TForm1Start, CommandLineProject) {
+TEST(MainWindowStart, CommandLineProject) {
   struct Case {
     std::vector<std::string> args;
     std::string opened;  // project name after the start; empty: none opened
@@ -181,7 +181,7 @@ TEST(TForm1Start, CommandLineProject) {
   EXPECT_FALSE(editor.project().EditorBusy);
 }
 
-TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
+TEST(MainWindowWindows, TogglesOpenAndCloseByFormName) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
@@ -204,7 +204,7 @@ TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
   EXPECT_FALSE(form.CloseMdiChildByName("itembox"));
 }
 
-TEST(TForm1Windows, TheWindowsOpenAtExitOpenAtTheNextStart) {
+TEST(MainWindowWindows, TheWindowsOpenAtExitOpenAtTheNextStart) {
   EditorHarness editor;
   editor.StartAndActivate();
   editor.form().Action("windowobject")->trigger();
@@ -225,7 +225,7 @@ TEST(TForm1Windows, TheWindowsOpenAtExitOpenAtTheNextStart) {
   }
 }
 
-TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
+TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::Project& p = editor.project();
@@ -265,7 +265,7 @@ TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
   EXPECT_EQ(shown("room"), "");
 }
 
-TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
+TEST(MainWindowRoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
@@ -302,7 +302,7 @@ TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   }
 }
 
-TEST(TForm1Language, SwitchingWritesTheSettingAndAsksForARestart) {
+TEST(MainWindowLanguage, SwitchingWritesTheSettingAndAsksForARestart) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
@@ -382,7 +382,7 @@ TEST(MainWindow, BusyPopupAndAboutBox) {
   }
 }
 
-TEST(TForm1Files, UnsavedChangesQuestion) {
+TEST(MainWindowFiles, UnsavedChangesQuestion) {
   struct Case {
     const char* command;  // a menu action, or "close" for closing the main window
     Answer answer;
@@ -436,7 +436,7 @@ TEST(TForm1Files, UnsavedChangesQuestion) {
   }
 }
 
-TEST(TForm1Files, OpenSaveAndSaveAsThroughTheMenu) {
+TEST(MainWindowFiles, OpenSaveAndSaveAsThroughTheMenu) {
   EditorHarness editor;
   editor.StartAndActivate();
   testsupport::TempDir dir;
@@ -474,7 +474,7 @@ TEST(TForm1Files, OpenSaveAndSaveAsThroughTheMenu) {
   EXPECT_EQ(p.Rooms.UsedCount(), 2);
 }
 
-TEST(TForm1Files, MissingFilesDialog) {
+TEST(MainWindowFiles, MissingFilesDialog) {
   testsupport::TempDir dir;
   testsupport::WriteProject(dir / "games" / "Castle.adv", "Castle", [](quendrel::Project& p) {
     *p.Images.Edit(1) = {"door", "/nowhere/door.png"};
