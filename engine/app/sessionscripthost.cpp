@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/media/imagecache.h"
+#include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
 #include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
@@ -22,6 +23,14 @@ void SessionScriptHost::LoadImage(const std::string& name) {
 
 void SessionScriptHost::LoadSound(const std::string& name, int mode) {
   if (SoundCache* sounds = session_.sounds()) sounds->loadsound(name, mode);
+}
+
+platform::AudioDevice* SessionScriptHost::Audio() { return session_.audio(); }
+
+std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
 }
 
 void SessionScriptHost::SaveGame(int slot) {

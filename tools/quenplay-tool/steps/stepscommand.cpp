@@ -1,12 +1,13 @@
 // quenplay-tool steps: runs logic steps of a game headless, with pointer and key events from a
-// file, and prints world fields afterwards.
+// file, and prints world fields afterwards (and, with --trace, after every step).
 //
 // The game starts as the engine starts it, with no window, GL or sound output (HeadlessGame):
 // like a running game it makes saves/, data/temp and ichlaufe.txt, removes the last two at the
 // end and honours the live-test files; the steps stop early when the game ends itself. --seed
 // seeds the game's random generator. Arguments after "--" are the engine's own switches
-// (-devmode, -window, ...), read by start-up as the engine reads its command line. The events (stepevents.h) and the fields (probes.h) are
-// registered by their own files in this folder; the usage text lists them all.
+// (-devmode, -window, ...), read by start-up as the engine reads its command line. The events
+// (stepevents.h) and the fields (probes.h) are registered by their own files in this folder;
+// the usage text lists them all.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -35,7 +36,11 @@ class FixedClock final : public platform::Clock {
 int Usage() {
   std::fprintf(stderr,
                "usage: quenplay-tool steps GAMEDIR N [--events FILE] [--seed S] "
-               "[--print FIELD]... [-- ENGINE-SWITCHES...]\n\nevents (a line \"step K EVENT\" each):\n");
+               "[--print FIELD]... [--trace] [-- ENGINE-SWITCHES...]\n\n"
+               "--print FIELD  prints FIELD=VALUE after the last step\n"
+               "--trace        prints \"step K: FIELD=VALUE FIELD=VALUE ...\" after every step\n"
+               "-- SWITCHES    the rest are the engine's own switches (-devmode, -window, ...)\n"
+               "\nevents (a line \"step K EVENT\" each):\n");
   for (const EventKind& kind : EventKinds()) std::fprintf(stderr, "  %s\n", kind.usage.c_str());
   std::fprintf(stderr, "\nfields:\n");
   for (const Probe& probe : Probes()) {
@@ -54,10 +59,15 @@ int RunSteps(const Arguments& arguments) {
   std::vector<std::string> fields;
   std::vector<std::string> switches;
   int seed = 1;
+  bool trace = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     if (arguments[i] == "--") {
       switches.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
       break;
+    }
+    if (arguments[i] == "--trace") {
+      trace = true;
+      continue;
     }
     if (i + 1 >= arguments.size()) return Usage();
     const std::string& value = arguments[i + 1];
@@ -90,6 +100,17 @@ int RunSteps(const Arguments& arguments) {
   if (!game.Start(request)) return 1;
   game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
 
+  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
+  // Every field is known before the first step, so a trace never stops half-way.
+  int status = 0;
+  for (const std::string& name : fields) {
+    if (!ReadField(probeContext, name)) {
+      std::fprintf(stderr, "quenplay-tool steps: unknown field %s\n", name.c_str());
+      status = 2;
+    }
+  }
+  if (status != 0) return status;
+
   EventContext eventContext{game};
   for (int step = 1; step <= *steps && !game.Ended(); ++step) {
     for (const StepEvent& event : events) {
@@ -97,20 +118,20 @@ int RunSteps(const Arguments& arguments) {
     }
     clock.seconds += 0.02;
     game.Step();
+    if (trace) {
+      std::string line = "step " + std::to_string(step) + ":";
+      for (const std::string& name : fields) {
+        line += " " + name + "=" + *ReadField(probeContext, name);
+      }
+      std::printf("%s\n", common::Cp1252ToUtf8(line).c_str());
+    }
   }
 
-  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
-  int status = 0;
   for (const std::string& name : fields) {
-    const auto value = ReadField(probeContext, name);
-    if (!value) {
-      std::fprintf(stderr, "quenplay-tool steps: unknown field %s\n", name.c_str());
-      status = 2;
-      continue;
-    }
-    std::printf("%s=%s\n", name.c_str(), common::Cp1252ToUtf8(*value).c_str());
+    const std::string value = common::Cp1252ToUtf8(*ReadField(probeContext, name));
+    std::printf("%s=%s\n", name.c_str(), value.c_str());
   }
-  return status;
+  return 0;
 }
 
 }  // namespace quenplaytool
