@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/text/lowercase.h"
 #include "common/text/numbers.h"
 #include "engine/world/world.h"
 
@@ -425,7 +426,7 @@ void TranslateCommandTexts(World& world) {
   const StringList& target = std::as_const(world).Languages[language].kommandos;
   const auto translate = [&](const std::string& written, std::string& shown) {
     for (std::size_t k = 0; k < origin.size(); ++k) {
-      if (origin[k] != written) continue;
+      if (!common::SameText(origin[k], written)) continue;
       if (language == 0) {
         shown = origin[k];
       } else if (k < target.size()) {

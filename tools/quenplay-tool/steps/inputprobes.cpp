@@ -1,4 +1,5 @@
-// Fields of the developer console, the built-in menu and the developer keys.
+// Fields of the developer console's input, the built-in menu and the developer keys (the
+// console's log is the field "console").
 #include <functional>
 #include <map>
 #include <string>
@@ -14,7 +15,6 @@ using quenplay::World;
 
 const std::map<std::string, std::function<std::string(const World&)>>& Fields() {
   static const std::map<std::string, std::function<std::string(const World&)>> fields = {
-      {"ConsoleLog", [](const World& w) { return Joined(w.Console.log); }},
       {"ConsoleInput", [](const World& w) { return w.Console.input; }},
       {"ConsoleOpen", [](const World& w) { return Num(w.Console.open); }},
       {"BuiltInMenuOpen", [](const World& w) { return Num(w.menu.BuiltInMenuOpen); }},
@@ -30,7 +30,6 @@ const std::map<std::string, std::function<std::string(const World&)>>& Fields() 
       {"SpeedFactor", [](const World& w) { return Num(w.menu.SpeedFactor); }},
       {"DevPause", [](const World& w) { return Num(w.menu.DevPause); }},
       {"GameinfoShown", [](const World& w) { return Num(w.menu.GameinfoShown); }},
-      {"TextSpeed", [](const World& w) { return Num(w.speech.TextSpeed); }},
       {"LoadSlotPending", [](const World& w) { return Num(w.view.LoadSlotPending); }},
   };
   return fields;
