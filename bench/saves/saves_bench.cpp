@@ -3,8 +3,9 @@
 // flags, 1000 booleans, 3000 variables, every timer, function slot and text slot), against
 // writing and reading the same bytes line by line through one buffered stream in the same run.
 // The save replaces its file through a temporary file that is flushed to disk, so the writing
-// baseline is measured both without and with that flush. The ratios are printed at the end;
-// the aim is at most 2 for each.
+// baseline is measured both without and with that flush. Each is run in 7 rounds of 5,
+// interleaved at random with the others so that a busy machine slows all alike; the ratios of
+// the medians are printed at the end; the aim is at most 2 for each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -195,17 +196,22 @@ void BM_ReadBaseline(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(BM_WriteBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(BM_WriteFlushedBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(BM_LoadRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+BENCHMARK(BM_WriteBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+BENCHMARK(BM_WriteFlushedBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+BENCHMARK(BM_LoadRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  char aggregates[] = "--benchmark_report_aggregates_only=true";
+  arguments.insert(arguments.begin() + 1, {interleave, aggregates});
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   benchsupport::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto ratio = [&](const char* ours, const char* theirs) {
@@ -213,9 +219,9 @@ int main(int argc, char** argv) {
       std::printf("%s / %s = %.2f (aim: at most 2)\n", ours, theirs, *r);
     }
   };
-  ratio("BM_Save/iterations:15/real_time", "BM_WriteBaseline/iterations:15/real_time");
-  ratio("BM_Save/iterations:15/real_time", "BM_WriteFlushedBaseline/iterations:15/real_time");
-  ratio("BM_Load/iterations:15/real_time", "BM_ReadBaseline/iterations:15/real_time");
+  ratio("BM_Save/iterations:5/repeats:7/real_time_median", "BM_WriteBaseline/iterations:5/repeats:7/real_time_median");
+  ratio("BM_Save/iterations:5/repeats:7/real_time_median", "BM_WriteFlushedBaseline/iterations:5/repeats:7/real_time_median");
+  ratio("BM_Load/iterations:5/repeats:7/real_time_median", "BM_ReadBaseline/iterations:5/repeats:7/real_time_median");
   benchmark::Shutdown();
   return 0;
 }

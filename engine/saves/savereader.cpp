@@ -18,9 +18,10 @@ namespace {
 constexpr int kOlderWalkRows = 48;
 constexpr int kOlderWalkColumns = 72;
 
-// The file's lines, one at a time (CR LF, a lone CR and a lone LF each end a line), and the
-// first failure met. After a failure every read gives an empty line or a zero, so the readers
-// below run to their end without checks and the failure is looked at once per section.
+// The file's lines, one at a time: each ends with CR LF or LF (a save never holds a lone CR:
+// texts carry theirs escaped), the last one also at the end of the file. The first failure met
+// is kept; after it every read gives an empty line or a zero, so the readers below run to their
+// end without checks and the failure is looked at once per section.
 class LineCursor {
  public:
   explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
@@ -38,24 +39,12 @@ class LineCursor {
     }
     const char* begin = bytes_.data() + pos_;
     const std::size_t left = bytes_.size() - pos_;
-    // The line ends at its CR, unless a lone LF comes before that.
-    const void* cr = std::memchr(begin, '\r', left);
-    const std::size_t before = cr != nullptr
-                                   ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin)
-                                   : left;
-    const void* lf = std::memchr(begin, '\n', before);
-    const std::size_t end =
-        pos_ + (lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin)
-                              : before);
-    const std::string_view line = bytes_.substr(pos_, end - pos_);
-    pos_ = end;
-    if (pos_ + 1 < bytes_.size() && bytes_[pos_] == '\r' && bytes_[pos_ + 1] == '\n') {
-      pos_ += 2;
-    } else if (pos_ < bytes_.size()) {
-      ++pos_;
-    }
+    const void* lf = std::memchr(begin, '\n', left);
+    std::size_t length = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+    pos_ += lf != nullptr ? length + 1 : length;
+    if (length > 0 && begin[length - 1] == '\r') --length;
     ++number_;
-    return line;
+    return std::string_view(begin, length);
   }
 
   // Keeps the first failure, naming the line about to be read.
@@ -210,6 +199,9 @@ struct Reader {
   NameFinder<decltype(World::Items)> items;
   NameFinder<decltype(World::Rooms)> rooms;
   NameFinder<decltype(World::RoomChars)> characters;
+  // The room the last plain object line named, and its slot.
+  std::string_view objectRoomName;
+  int objectRoomSlot = -1;
   // The objects of the room the last object line named.
   int objectRoom = 0;
   std::unique_ptr<NameFinder<RoomObjects>> objects;
@@ -490,7 +482,12 @@ bool ReadPlainObject(Reader& r, std::string_view line, SaveGameData& data) {
     o.speed = *speed;
     o.given = static_cast<std::uint16_t>(o.given | (1U << SavedObject::kSpeed));
   }
-  o.room = r.rooms.Find(fields[1]);
+  // Objects come room by room: the room named by the line before is most often named again.
+  if (fields[1] != r.objectRoomName || r.objectRoomName.empty()) {
+    r.objectRoomName = fields[1];
+    r.objectRoomSlot = r.rooms.Find(fields[1]);
+  }
+  o.room = r.objectRoomSlot;
   o.slot = -1;
   if (o.room >= 1) {
     if (o.room != r.objectRoom || !r.objects) {
