@@ -38,7 +38,8 @@ void FillCapacity(World& w) {
     quenplay::Rroom& room = w.Rooms[r];
     room.name = Name("room", r);
     for (int x = 1; x <= 192; ++x) {
-      for (int y = 30 + r % 40; y <= 96; ++y) room.walkmap.cell(x, y).blocked = (x * y + r) % 7 == 0;
+      for (int y = 30 + r % 40; y <= 96; ++y)
+        room.walkmap.cell(x, y).blocked = (x * y + r) % 7 == 0;
     }
     for (int k = 1; k <= 200; ++k) {
       quenplay::Rroomobj& o = room.objects[k];
@@ -165,7 +166,10 @@ void BM_Load(benchmark::State& state) {
     benchmark::DoNotOptimize(f.world->GameVars[3000].value);
   }
   if (f.world->Console.log.empty() || f.world->Console.log.back() != "\xA6Saveslot 1 loaded.") {
-    state.SkipWithError(("load failed: " + (f.world->Console.log.empty() ? std::string() : f.world->Console.log.back())).c_str());
+    state.SkipWithError(
+        ("load failed: " +
+         (f.world->Console.log.empty() ? std::string() : f.world->Console.log.back()))
+            .c_str());
   }
 }
 
@@ -189,19 +193,25 @@ void BM_ReadBaseline(benchmark::State& state) {
     char* line = nullptr;
     std::size_t capacity = 0;
     ssize_t length = 0;
-    while ((length = getline(&line, &capacity, in)) > 0) read.emplace_back(line, static_cast<std::size_t>(length));
+    while ((length = getline(&line, &capacity, in)) > 0)
+      read.emplace_back(line, static_cast<std::size_t>(length));
     std::free(line);
     std::fclose(in);
     benchmark::DoNotOptimize(read.size());
   }
 }
 
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
-BENCHMARK(BM_WriteBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
-BENCHMARK(BM_WriteFlushedBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
-BENCHMARK(BM_LoadRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
-BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+// 7 rounds of 5 iterations each, in real time.
+void Rounds(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(7);
+}
+
+BENCHMARK(BM_Save)->Apply(Rounds);
+BENCHMARK(BM_WriteBaseline)->Apply(Rounds);
+BENCHMARK(BM_WriteFlushedBaseline)->Apply(Rounds);
+BENCHMARK(BM_Load)->Apply(Rounds);
+BENCHMARK(BM_LoadRead)->Apply(Rounds);
+BENCHMARK(BM_ReadBaseline)->Apply(Rounds);
 
 }  // namespace
 
@@ -219,9 +229,12 @@ int main(int argc, char** argv) {
       std::printf("%s / %s = %.2f (aim: at most 2)\n", ours, theirs, *r);
     }
   };
-  ratio("BM_Save/iterations:5/repeats:7/real_time_median", "BM_WriteBaseline/iterations:5/repeats:7/real_time_median");
-  ratio("BM_Save/iterations:5/repeats:7/real_time_median", "BM_WriteFlushedBaseline/iterations:5/repeats:7/real_time_median");
-  ratio("BM_Load/iterations:5/repeats:7/real_time_median", "BM_ReadBaseline/iterations:5/repeats:7/real_time_median");
+  ratio("BM_Save/iterations:5/repeats:7/real_time_median",
+        "BM_WriteBaseline/iterations:5/repeats:7/real_time_median");
+  ratio("BM_Save/iterations:5/repeats:7/real_time_median",
+        "BM_WriteFlushedBaseline/iterations:5/repeats:7/real_time_median");
+  ratio("BM_Load/iterations:5/repeats:7/real_time_median",
+        "BM_ReadBaseline/iterations:5/repeats:7/real_time_median");
   benchmark::Shutdown();
   return 0;
 }

@@ -61,7 +61,8 @@ void ShowRoom(World& world, Output& out, const std::string& name) {
     out.Dashes();
     out.Status("Room " + Quoted(name));
     out.Dashes();
-    out.Status("Width : " + std::to_string(room.width) + " Height : " + std::to_string(room.height));
+    out.Status("Width : " + std::to_string(room.width) +
+               " Height : " + std::to_string(room.height));
     out.Status("Viewposition : " + std::to_string(cell > 0 ? room.scrollX / cell : 0) + "/" +
                std::to_string(cell > 0 ? room.scrollY / cell : 0));
     out.Status("Light : " + Rgb(room.lightTarget));
@@ -229,7 +230,9 @@ void RunConsoleCommand(World& world, const std::string& input, const ConsoleExec
     command = "char " + command.substr(9);
     lower = common::LowerCase(command);
   }
-  const auto rest = [&](std::size_t length) { return TrimBlanks(std::string_view(command).substr(length)); };
+  const auto rest = [&](std::size_t length) {
+    return TrimBlanks(std::string_view(command).substr(length));
+  };
   if (StartsWith(lower, "room ")) {
     out.Typed(command);
     ShowRoom(world, out, rest(5));

@@ -109,9 +109,9 @@ void ApplyScriptTables(World& world, const SaveGameData& data, std::vector<std::
     const int s = saved.script;
     for (int level = 1; level <= kSceneLevels; ++level) {
       for (int row = 1; row <= kSceneRows; ++row) {
-        world.TextMode.flags.Set(s, level, row,
-                                 saved.flags[static_cast<std::size_t>(level - 1)]
-                                            [static_cast<std::size_t>(row - 1)]);
+        world.TextMode.flags.Set(
+            s, level, row,
+            saved.flags[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(row - 1)]);
       }
     }
   }
@@ -224,13 +224,15 @@ void ApplyRooms(World& world, const SaveGameData& data) {
     if (saved.Given(SavedObject::kTargetY)) o.targetY = saved.targetY;
     if (saved.Given(SavedObject::kX)) o.x = saved.x;
     if (saved.Given(SavedObject::kY)) o.y = saved.y;
-    int* const channels[6] = {&o.tint.r, &o.tint.g, &o.tint.b,
+    int* const channels[6] = {&o.tint.r,       &o.tint.g,       &o.tint.b,
                               &o.tintTarget.r, &o.tintTarget.g, &o.tintTarget.b};
     for (int k = 0; k < 6; ++k) {
-      if (saved.Given(SavedObject::kTints + k)) *channels[k] = saved.tints[static_cast<std::size_t>(k)];
+      if (saved.Given(SavedObject::kTints + k))
+        *channels[k] = saved.tints[static_cast<std::size_t>(k)];
     }
     if (saved.Given(SavedObject::kSpeed)) o.speed = saved.speed;
-    for (int q = 1; q <= 10; ++q) o.nextStates[q] = saved.nextStates[static_cast<std::size_t>(q - 1)];
+    for (int q = 1; q <= 10; ++q)
+      o.nextStates[q] = saved.nextStates[static_cast<std::size_t>(q - 1)];
   }
 }
 
@@ -266,7 +268,8 @@ void ApplyGroupsAndCharacters(World& world, const SaveGameData& data, SaveLoadHo
     Rroomchar& after = world.RoomChars[i];
     after.zoom = after.zoomTarget;
     after.walkedTarget = IntPoint{99, 99};
-    for (int q = 1; q <= 10; ++q) after.nextAnims[q] = saved.nextAnims[static_cast<std::size_t>(q - 1)];
+    for (int q = 1; q <= 10; ++q)
+      after.nextAnims[q] = saved.nextAnims[static_cast<std::size_t>(q - 1)];
     after.invFirst.Fill(1);
     after.invFirst[1] = saved.firstShown;
     for (int n = 1; n <= kInventoriesPerOwner; ++n) {
@@ -442,8 +445,7 @@ void TranslateCommandTexts(World& world) {
   for (int n = 1; n <= 20; ++n) translate(world.Commands[n].text2, world.Commands[n].text);
 }
 
-std::vector<std::string> ApplySaveGame(World& world, const SaveGameData& data,
-                                       SaveLoadHost& host) {
+std::vector<std::string> ApplySaveGame(World& world, const SaveGameData& data, SaveLoadHost& host) {
   std::vector<std::string> notes;
   ResetForLoad(world, host);
   ApplyHead(world, data.head, notes);

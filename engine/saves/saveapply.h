@@ -31,8 +31,7 @@ class SaveLoadHost {
 };
 
 // Applies the save; the returned lines are for the console (a table that was full).
-std::vector<std::string> ApplySaveGame(World& world, const SaveGameData& data,
-                                       SaveLoadHost& host);
+std::vector<std::string> ApplySaveGame(World& world, const SaveGameData& data, SaveLoadHost& host);
 
 // The walk, link and give-link texts and the verbs' shown texts in the language LanguageIndex:
 // each text as the game data has it is looked up in the origin's verb texts and replaced by

@@ -42,7 +42,7 @@ struct SavedHead {
 };
 
 struct SavedRowFlags {
-  int script = 0;  // Cutscenes slot
+  int script = 0;                                                         // Cutscenes slot
   std::array<std::array<std::int8_t, kSceneRows>, kSceneLevels> flags{};  // [level][row]
 };
 

@@ -193,7 +193,8 @@ void AppendReal(std::string& out, double value) {
     return;
   }
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
   if (e == std::string_view::npos) {
@@ -204,7 +205,8 @@ void AppendReal(std::string& out, double value) {
   out += 'E';
   std::string_view exponent = text.substr(e + 1);
   if (!exponent.empty() && exponent.front() == '-') out += '-';
-  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+'))
+    exponent.remove_prefix(1);
   while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
   out += exponent;
 }

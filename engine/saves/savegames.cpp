@@ -52,7 +52,9 @@ void SaveGames::Run(std::string_view line) {
   if (run_) run_(line);
 }
 
-void SaveGames::Console(const std::string& text) { AddConsoleLine(world_.Console, StatusLine(text)); }
+void SaveGames::Console(const std::string& text) {
+  AddConsoleLine(world_.Console, StatusLine(text));
+}
 
 void SaveGames::AfterwardsCloseSubroom() {
   if (world_.view.SubroomShown) Run("return()");

@@ -40,7 +40,8 @@ class LineCursor {
     const char* begin = bytes_.data() + pos_;
     const std::size_t left = bytes_.size() - pos_;
     const void* lf = std::memchr(begin, '\n', left);
-    std::size_t length = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+    std::size_t length =
+        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
     pos_ += lf != nullptr ? length + 1 : length;
     if (length > 0 && begin[length - 1] == '\r') --length;
     ++number_;
@@ -75,8 +76,8 @@ class Fields {
       while (end < line.size() && line[end] != ';') ++end;
       const std::string_view raw = line.substr(start, end - start);
       if (end == line.size()) end = std::string_view::npos;
-      if (raw.empty() || (raw.front() != ' ' && raw.front() != '"' && raw.back() != ' ' &&
-                          raw.back() != '"')) {
+      if (raw.empty() ||
+          (raw.front() != ' ' && raw.front() != '"' && raw.back() != ' ' && raw.back() != '"')) {
         Add(raw);  // most fields need neither trimming nor unquoting
       } else {
         std::string decoded;
@@ -131,8 +132,8 @@ class Fields {
   template <typename T>
   T Checked(const std::optional<T>& value, int n, const char* what) const {
     if (value) return *value;
-    lines_.FailHere(std::string(what) + " is no number (\"" +
-                    std::string(Text(n).substr(0, 40)) + "\")");
+    lines_.FailHere(std::string(what) + " is no number (\"" + std::string(Text(n).substr(0, 40)) +
+                    "\")");
     return T{};
   }
 
@@ -208,7 +209,9 @@ struct Reader {
 };
 
 // A line that holds one value.
-int OneInt(LineCursor& lines, const char* what) { return Fields(lines, lines.Next(what)).Int(1, what); }
+int OneInt(LineCursor& lines, const char* what) {
+  return Fields(lines, lines.Next(what)).Int(1, what);
+}
 bool OneBool(LineCursor& lines, const char* what) {
   return Fields(lines, lines.Next(what)).Bool(1, what);
 }
@@ -255,7 +258,8 @@ void ReadHead(LineCursor& lines, SavedHead& head) {
   head.fadeStyle = OneInt(lines, "the fade style");
   head.textOn = OneBool(lines, "the text switch");
   head.textSpeed = OneInt(lines, "the text speed");
-  head.offtextColor = Fields(lines, lines.Next("the narrator colour")).Colour(1, "the narrator colour");
+  head.offtextColor =
+      Fields(lines, lines.Next("the narrator colour")).Colour(1, "the narrator colour");
   head.taskbarOn = OneBool(lines, "the task bar switch");
   head.actionTextShown = OneBool(lines, "the action line switch");
   while (true) {
@@ -284,7 +288,8 @@ void ReadRowFlags(Reader& r, const Fields& tag, SaveGameData& data) {
     }
     for (int row = 0; row < kSceneRows; ++row) {
       const int value = f.Int(row + 1, "a row flag");
-      if ((value < -128 || value > 127) && value != 255) r.lines.FailHere("a row flag out of range");
+      if ((value < -128 || value > 127) && value != 255)
+        r.lines.FailHere("a row flag out of range");
       flags.flags[static_cast<std::size_t>(level)][static_cast<std::size_t>(row)] =
           static_cast<std::int8_t>(value == 255 ? -1 : value);
     }
@@ -473,7 +478,8 @@ bool ReadPlainObject(Reader& r, std::string_view line, SaveGameData& data) {
   }
   for (int k = 0; k < 6; ++k) {
     if (fields[9 + static_cast<std::size_t>(k)].empty()) continue;
-    if (!integer(9 + static_cast<std::size_t>(k), o.tints[static_cast<std::size_t>(k)])) return false;
+    if (!integer(9 + static_cast<std::size_t>(k), o.tints[static_cast<std::size_t>(k)]))
+      return false;
     o.given = static_cast<std::uint16_t>(o.given | (1U << (SavedObject::kTints + k)));
   }
   if (!fields[15].empty()) {
@@ -500,7 +506,6 @@ bool ReadPlainObject(Reader& r, std::string_view line, SaveGameData& data) {
   if (o.slot >= 1) data.objects.push_back(o);
   return true;
 }
-
 
 void ReadGroup(const Fields& f, SaveGameData& data) {
   SavedGroup& g = data.groups.emplace_back();
@@ -552,9 +557,7 @@ void ReadEmitter(LineCursor& lines, SavedEmitter& p) {
 
 void ReadEffects(LineCursor& lines, SavedEffects& e) {
   const char* what = "a screen-effect value";
-  {
-    e.postProcessing = OneBool(lines, what);
-  }
+  { e.postProcessing = OneBool(lines, what); }
   {
     const Fields f(lines, lines.Next(what));
     e.fog = f.Bool(1, what);
@@ -761,8 +764,7 @@ bool SaveBelongsToGame(const SaveGameData& data, const World& world, std::string
   for (int r = 1; r <= world.Rooms.HighestSlot() && !anyRoom; ++r) {
     anyRoom = !world.Rooms[r].name.empty();
   }
-  const bool belongs =
-      data.roomsNamed == 0 ? !anyRoom : data.roomsKnown * 2 >= data.roomsNamed;
+  const bool belongs = data.roomsNamed == 0 ? !anyRoom : data.roomsKnown * 2 >= data.roomsNamed;
   if (!belongs) error = "the save belongs to another game";
   return belongs;
 }

@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view kEnd = "\r\n";
 // The walk map of a room whose cells are all blocked: 96 rows of "2".
 constexpr char kBlockedMap[] =
-    "222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222";
+    "2222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222"
+    "22";
 
 // Writes the lines of the save into a buffer of its own that goes into the text in large
 // pieces (a save at capacity has millions of small fields). Each field but the first of a line
@@ -210,7 +211,8 @@ void WriteWalkmap(Writer& out, const Walkmap& map) {
     return;
   }
   std::array<const WalkmapCell*, Walkmap::kWidth> columns{};
-  for (int x = 1; x <= Walkmap::kWidth; ++x) columns[static_cast<std::size_t>(x - 1)] = map.Column(x);
+  for (int x = 1; x <= Walkmap::kWidth; ++x)
+    columns[static_cast<std::size_t>(x - 1)] = map.Column(x);
   char row[Walkmap::kWidth];
   for (int y = 0; y < Walkmap::kHeight; ++y) {
     bool blocked = true;

@@ -35,8 +35,8 @@ struct HallGame {
   ToolOutput Steps(int steps, const std::string& events, const std::vector<std::string>& options) {
     EXPECT_TRUE(testsupport::WriteFileBytes(dir / "events.txt", events));
     std::string command = std::string("'") + QUENPLAY_TOOL_PATH + "' steps '" +
-                          (dir / "game").string() + "' " + std::to_string(steps) +
-                          " --events '" + (dir / "events.txt").string() + "'";
+                          (dir / "game").string() + "' " + std::to_string(steps) + " --events '" +
+                          (dir / "events.txt").string() + "'";
     for (const std::string& option : options) command += " '" + option + "'";
     command += " 2>'" + (dir / "stderr.txt").string() + "'";
     ToolOutput run;
@@ -55,8 +55,8 @@ struct HallGame {
 TEST(KeySteps, ConsoleKeyAndATypedCommandWithTheDeveloperSwitch) {
   HallGame game;
   const std::string events = "step 2 key 220\nstep 3 type room hall\\n\nstep 4 type object x\\n\n";
-  const ToolOutput run = game.Steps(5, events, {"--print", "console", "--print", "ConsoleOpen", "--",
-                                         "-devmode"});
+  const ToolOutput run =
+      game.Steps(5, events, {"--print", "console", "--print", "ConsoleOpen", "--", "-devmode"});
   ASSERT_EQ(run.status, 0);
   const std::string room =
       " | room hall | -------------------------------- | Room \"hall\" | "
@@ -75,7 +75,8 @@ TEST(KeySteps, ConsoleKeyAndATypedCommandWithTheDeveloperSwitch) {
 TEST(KeySteps, SavedByAScriptAndLoadedBack) {
   HallGame game;
   const ToolOutput run = game.Steps(
-      6, "step 3 command savegame(3)\nstep 4 command setnum(apples;9)\nstep 5 command loadgame(3)\n",
+      6,
+      "step 3 command savegame(3)\nstep 4 command setnum(apples;9)\nstep 5 command loadgame(3)\n",
       {"--print", "num:apples", "--print", "console"});
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("num:apples=5\n"), std::string::npos) << run.out;

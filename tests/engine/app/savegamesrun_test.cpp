@@ -162,12 +162,17 @@ TEST(SaveGamesRun, ConsoleThroughTheWindowsKeyEvents) {
   quenplay::GameApp app(options);
   ASSERT_EQ(app.Run(), quenplay::kExitOk);
   const std::string d = "\xA6" + std::string(32, '-');
-  const std::vector<std::string> tail = {"room hall", d, "\xA6Room \"hall\"", d,
-                                         "\xA6Width : 640 Height : 480", "\xA6Viewposition : 0/0",
+  const std::vector<std::string> tail = {"room hall",
+                                         d,
+                                         "\xA6Room \"hall\"",
+                                         d,
+                                         "\xA6Width : 640 Height : 480",
+                                         "\xA6Viewposition : 0/0",
                                          "\xA6Light : 255;255;255"};
   ASSERT_GE(log.size(), tail.size());
-  EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(tail.size()), log.end()),
-            tail);
+  EXPECT_EQ(
+      std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(tail.size()), log.end()),
+      tail);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void Fill(World& w) {
 }
 
 // Everything a command adds to the log.
-std::vector<std::string> Command(World& w, const std::string& input, std::vector<std::string>* ran = nullptr) {
+std::vector<std::string> Command(World& w, const std::string& input,
+                                 std::vector<std::string>* ran = nullptr) {
   const std::size_t before = w.Console.log.size();
   quenplay::RunConsoleCommand(w, input, [ran](std::string_view line) {
     if (ran) ran->emplace_back(line);
@@ -146,7 +147,10 @@ TEST(DeveloperConsole, HistoryAndPaging) {
 
 TEST(DeveloperConsole, WhatMayBeTyped) {
   World w;
-  for (const char c : std::string("a{b}c^d\x7F" "e\xB6" "f\tg \xE4")) quenplay::ConsoleKeyPress(w, c);
+  for (const char c : std::string("a{b}c^d\x7F"
+                                  "e\xB6"
+                                  "f\tg \xE4"))
+    quenplay::ConsoleKeyPress(w, c);
   EXPECT_EQ(w.Console.input, "abcdefg \xE4");
   quenplay::ConsoleKeyPress(w, 8);
   quenplay::ConsoleKeyPress(w, 8);

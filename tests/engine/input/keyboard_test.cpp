@@ -128,15 +128,28 @@ TEST(Keyboard, EscOpensAndClosesTheMenuOnlyWhenItMay) {
       {"room shown", [](World&) {}, true},
       {"fading", [](World& w) { w.view.FadeState = "fadein"; }, false},
       {"menu disabled", [](World& w) { w.menu.MenuEnabled = false; }, false},
-      {"text scene running", [](World& w) { w.TextMode = {}; w.TextMode.active = true; w.TextMode.state = 3; }, false},
-      {"text scene choosing", [](World& w) { w.TextMode = {}; w.TextMode.active = true; w.TextMode.state = 2; }, true},
+      {"text scene running",
+       [](World& w) {
+         w.TextMode = {};
+         w.TextMode.active = true;
+         w.TextMode.state = 3;
+       },
+       false},
+      {"text scene choosing",
+       [](World& w) {
+         w.TextMode = {};
+         w.TextMode.active = true;
+         w.TextMode.state = 2;
+       },
+       true},
   };
   for (const Case& c : cases) {
     Keys k;
     c.set(k.w);
     k.Press(27);
     EXPECT_EQ(k.w.menu.BuiltInMenuOpen, c.opens) << c.label;
-    EXPECT_EQ(k.host.calls, c.opens ? std::vector<std::string>{"pause"} : std::vector<std::string>{})
+    EXPECT_EQ(k.host.calls,
+              c.opens ? std::vector<std::string>{"pause"} : std::vector<std::string>{})
         << c.label;
   }
   Keys k;

@@ -10,7 +10,9 @@ namespace inputtest {
 
 class RecordingInputHost final : public quenplay::InputHost {
  public:
-  void ExecuteScriptCommand(std::string_view line) override { calls.push_back("run " + std::string(line)); }
+  void ExecuteScriptCommand(std::string_view line) override {
+    calls.push_back("run " + std::string(line));
+  }
   void SaveGame(int slot) override { calls.push_back("save " + std::to_string(slot)); }
   void LoadGame(int slot) override { calls.push_back("load " + std::to_string(slot)); }
   void PauseSound() override { calls.push_back("pause"); }

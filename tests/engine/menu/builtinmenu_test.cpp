@@ -41,13 +41,14 @@ TEST(BuiltInMenu, AreasUnderThePointer) {
     const char* entry;
   };
   const Case cases[] = {
-      {201, 124, "slot1"},  {369, 124, "slot1"},  {200, 124, ""},      {370, 124, ""},
-      {201, 123, ""},       {201, 135, "slot1"},  {201, 136, "slot2"}, {201, 279, "slot10"},
-      {201, 280, ""},       // row 11 is no slot
-      {381, 141, "load"},   {429, 159, "load"},   {380, 141, ""},      {381, 160, ""},
-      {381, 171, "save"},   {381, 221, "new"},    {381, 251, "quit"},  {381, 200, ""},
-      {201, 301, "textspeed"}, {439, 329, "textspeed"}, {201, 330, ""},
-      {201, 331, "textonoff"}, {201, 360, ""},
+      {201, 124, "slot1"},     {369, 124, "slot1"},  {200, 124, ""},
+      {370, 124, ""},          {201, 123, ""},       {201, 135, "slot1"},
+      {201, 136, "slot2"},     {201, 279, "slot10"}, {201, 280, ""},  // row 11 is no slot
+      {381, 141, "load"},      {429, 159, "load"},   {380, 141, ""},
+      {381, 160, ""},          {381, 171, "save"},   {381, 221, "new"},
+      {381, 251, "quit"},      {381, 200, ""},       {201, 301, "textspeed"},
+      {439, 329, "textspeed"}, {201, 330, ""},       {201, 331, "textonoff"},
+      {201, 360, ""},
   };
   Menu m;
   m.w.game.TextOnOffAllowed = true;
@@ -60,9 +61,8 @@ TEST(BuiltInMenu, AreasUnderThePointer) {
   EXPECT_EQ(quenplay::MenuEntryAt(m.w, 201, 124), "");
 
   // The confirmation box from the centre (320, 240), bounds inclusive.
-  const Case confirm[] = {{289, 243, "yes"}, {309, 263, "yes"}, {310, 243, "no"},
-                          {329, 263, "no"},  {330, 243, ""},    {289, 242, ""},
-                          {288, 250, ""},    {300, 264, ""}};
+  const Case confirm[] = {{289, 243, "yes"}, {309, 263, "yes"}, {310, 243, "no"}, {329, 263, "no"},
+                          {330, 243, ""},    {289, 242, ""},    {288, 250, ""},   {300, 264, ""}};
   for (const Case& c : confirm) {
     EXPECT_EQ(quenplay::ConfirmEntryAt(m.w, c.x, c.y), c.entry) << c.x << "," << c.y;
   }
@@ -98,7 +98,8 @@ TEST(BuiltInMenu, SlotNamesTakeLettersDigitsAndBlanksUpToFifteen) {
   m.w.menu.MenuSlot = 2;
   for (int n = 0; n < 5; ++n) quenplay::MenuKeyPress(m.w, m.host, 8);
   EXPECT_EQ(m.w.SaveSlotNames[2], "");
-  for (const char c : std::string("My_ca-ve 2!\xE4zZ0123456789")) quenplay::MenuKeyPress(m.w, m.host, c);
+  for (const char c : std::string("My_ca-ve 2!\xE4zZ0123456789"))
+    quenplay::MenuKeyPress(m.w, m.host, c);
   EXPECT_EQ(m.w.SaveSlotNames[2], "Mycave 2zZ01234");
   EXPECT_EQ(m.w.SaveSlotNames[2].size(), 15u);
 }
@@ -149,7 +150,7 @@ TEST(BuiltInMenu, ClicksWithoutTheConfirmation) {
 TEST(BuiltInMenu, Confirmation) {
   struct Case {
     const char* action;
-    int x, y;  // where the action is
+    int x, y;            // where the action is
     std::string answer;  // a key, or "yes"/"no" clicked
     std::vector<std::string> calls;
     bool stillOpen;
@@ -173,7 +174,7 @@ TEST(BuiltInMenu, Confirmation) {
     m.host.calls.clear();
     if (c.answer == "yes" || c.answer == "no") {
       quenplay::MenuMouseMove(m.w, c.answer == "yes" ? 300 : 320, 250);
-      EXPECT_EQ(m.w.menu.MenuHover, c.action);  // the box keeps what it asks about
+      EXPECT_EQ(m.w.menu.MenuHover, c.action);            // the box keeps what it asks about
       EXPECT_TRUE(quenplay::MenuMouseDown(m.w, m.host));  // then an ordinary click too
     } else {
       quenplay::MenuKeyPress(m.w, m.host, c.answer[0]);

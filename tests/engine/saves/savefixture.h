@@ -132,7 +132,9 @@ struct SavedGame {
   }
 
   std::filesystem::path File(const std::string& name) const { return dir / name; }
-  std::string Bytes(const std::string& name) const { return testsupport::ReadFileBytes(dir / name); }
+  std::string Bytes(const std::string& name) const {
+    return testsupport::ReadFileBytes(dir / name);
+  }
 
   testsupport::TempDir dir;
   std::unique_ptr<World> world = std::make_unique<World>();

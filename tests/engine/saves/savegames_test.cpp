@@ -77,8 +77,8 @@ TEST(SaveGames, SaveLoadSaveGivesTheSameFile) {
   EXPECT_EQ(w.Rooms[1].walkmap.cell(2, 60).blocked, 0);
   EXPECT_EQ(w.TextMode.flags.Get(2, 1, 3), 1);
   EXPECT_EQ(w.TextMode.state, 1);  // the rows are built anew
-  EXPECT_EQ(g.commands, (std::vector<std::string>{"setparticles (nix;-1;151;0;0;0)",
-                                                  "loadroom (hall)"}));
+  EXPECT_EQ(g.commands,
+            (std::vector<std::string>{"setparticles (nix;-1;151;0;0;0)", "loadroom (hall)"}));
 }
 
 TEST(SaveGames, AfterwardsASubroomIsClosed) {

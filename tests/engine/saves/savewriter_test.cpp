@@ -20,10 +20,11 @@ TEST(SaveWriter, SmallGameMatchesTheFixtureLineByLine) {
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // CR LF line ends
   const std::vector<std::string> lines = savefixture::WithoutUnusedTextSlots(bytes);
   std::vector<std::string> expected;
-  ASSERT_TRUE(common::ReadTextLines(testsupport::FixturesDir("engine/saves") / "small.sav",
-                                    expected));
+  ASSERT_TRUE(
+      common::ReadTextLines(testsupport::FixturesDir("engine/saves") / "small.sav", expected));
   ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t n = 0; n < lines.size(); ++n) EXPECT_EQ(lines[n], expected[n]) << "line " << n + 1;
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    EXPECT_EQ(lines[n], expected[n]) << "line " << n + 1;
   // Every one of the 1000 text slots has its line.
   EXPECT_EQ(common::SplitLines(bytes).size(), lines.size() + 999);
 }

@@ -29,10 +29,18 @@ std::string Typed(const std::string& text) {
       continue;
     }
     switch (text[++i]) {
-      case 'n': typed += '\r'; break;
-      case 'b': typed += '\b'; break;
-      case 'e': typed += '\x1B'; break;
-      case '\\': typed += '\\'; break;
+      case 'n':
+        typed += '\r';
+        break;
+      case 'b':
+        typed += '\b';
+        break;
+      case 'e':
+        typed += '\x1B';
+        break;
+      case '\\':
+        typed += '\\';
+        break;
       default:
         typed += '\\';
         typed += text[i];
@@ -52,9 +60,10 @@ void Type(EventContext& c, const StepEvent& e) {
   }
 }
 
-const EventRegistration type{
-    {"type", "type TEXT       TEXT (CP-1252) is typed key by key; \\n is Enter, \\b Backspace, \\e Esc, \\\\ a backslash",
-     0, true, Type}};
+const EventRegistration type{{"type",
+                              "type TEXT       TEXT (CP-1252) is typed key by key; \\n is Enter, "
+                              "\\b Backspace, \\e Esc, \\\\ a backslash",
+                              0, true, Type}};
 
 }  // namespace
 
