@@ -21,7 +21,8 @@ int Toward(int value, int target, int speed) {
 
 void Scroll(World& world, int r) {
   if (!std::as_const(world).Rooms.Created(r)) return;
-  Rroom& room = world.Rooms[r];
+  // Scrolling starts no move or tint: written without a note for the room watch.
+  Rroom& room = world.Rooms.Quiet(r);
   if (room.scrollX < 0) {
     room.scrollX = room.targetScrollX;
     room.scrollY = room.targetScrollY;
@@ -57,7 +58,7 @@ void ScrollRooms(World& world) {
   if (view.FadeState == "leer" || view.FadeState == "fadeout") return;
   const int current = view.CurrentRoom;
   const bool skipping = read.CutMode.running && read.CutMode.skipping;
-  if (skipping && read.Rooms.Created(current)) world.Rooms[current].scrollX = -1;
+  if (skipping && read.Rooms.Created(current)) world.Rooms.Quiet(current).scrollX = -1;
 
   Scroll(world, current);
   if (view.SubroomShown) Scroll(world, view.SubRoom);
@@ -77,13 +78,13 @@ void ScrollRooms(World& world) {
     if (ty < 0) ty = 0;
     if (shown.width < game.GameWidth + tx) tx = shown.width - game.GameWidth;
     if (shown.height < game.GameHeight + ty) ty = shown.height - game.GameHeight;
-    Rroom& room = world.Rooms[current];
+    Rroom& room = world.Rooms.Quiet(current);
     room.targetScrollX = tx;
     room.targetScrollY = ty;
   }
   // The camera jumps while the room fades in.
   if (view.FadeState == "fadein") {
-    Rroom& room = world.Rooms[current];
+    Rroom& room = world.Rooms.Quiet(current);
     room.scrollX = room.targetScrollX;
     room.scrollY = room.targetScrollY;
   }

@@ -62,10 +62,12 @@ void FollowTimerSpeed(World& world, platform::AudioDevice* audio) {
 
 void DuckMusicUnderSpeech(World& world) {
   const World& read = world;
-  bool speaking = read.speech.NarratorTime > 0;
-  const int placed = std::min(read.RoomCharCount, read.RoomChars.HighestSlot());
-  for (int v = 1; v <= placed && !speaking; ++v) speaking = read.RoomChars[v].talkTime > 0;
-  if (!speaking) world.speech.Talking = false;
+  if (read.speech.Talking) {
+    bool speaking = read.speech.NarratorTime > 0;
+    const int placed = std::min(read.RoomCharCount, read.RoomChars.HighestSlot());
+    for (int v = 1; v <= placed && !speaking; ++v) speaking = read.RoomChars[v].talkTime > 0;
+    if (!speaking) world.speech.Talking = false;
+  }
   if (!read.game.SpeechDucking) return;
   double& duck = world.sound.MusicDuck;
   if (read.speech.Talking && duck > 0.28) {

@@ -40,7 +40,7 @@ void AdvanceTints(World& world, RoomObjectWatch& rooms) {
   const int placed = std::min(read.RoomCharCount, read.RoomChars.HighestSlot());
   for (int v = 1; v <= placed; ++v) {
     const Rroomchar& c = read.RoomChars[v];
-    if (c.name.empty() || c.tint == c.tintTarget) continue;
+    if (c.tint == c.tintTarget || c.name.empty()) continue;
     StepTint(world.RoomChars[v].tint, c.tintTarget);
   }
   if (read.view.FadeState != "leer" && read.Rooms.Created(read.view.CurrentRoom)) {

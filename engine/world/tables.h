@@ -258,8 +258,9 @@ class SlotTable {
 // A SlotTable that notes which slots were handed out for writing (the non-const access) since
 // its notes were last taken, so that a stage that must look at every record for changes can
 // visit only those that may have changed. Reads through a const table note nothing. Copying
-// or moving a table notes every slot it holds; Quiet() writes without a note (for the one
-// reader of the notes, whose own writes need no second look).
+// or moving a table notes every slot it holds. Quiet() writes without a note, for writers
+// whose changes the reader of the notes need not see (its own, and for Rooms the logic step's
+// scrolling and frame counters, which start no move or tint).
 template <typename T, int First, int Last>
 class JournaledSlotTable {
  public:
