@@ -19,10 +19,17 @@ const std::string kLoadGameCommand = "\"loadgame\"";
 // Fade-in steps per style 0..7 (style 0 shows the room at once).
 constexpr int kFadeInStep[8] = {0, 11, 11, 7, 3, 7, 8, 3};
 
+// The level a fade-in starts at: loadroom sets it from the style as stored.
+int FadeInStart(int style) {
+  if (style > 5) return -10;
+  if (style == 4) return 90;
+  return -130;
+}
+
+// The first step of a fade-in, also for a style outside 0..7, which fades as fadeblack from the
+// level loadroom gave it.
 bool FirstFadeInStep(int level, int style) {
-  if (style > 5) return level == -10;
-  if (style == 4) return level == 90;
-  return level == -130;
+  return level == FadeInStart(style) || level == FadeInStart(EffectiveFadeStyle(style));
 }
 
 // The room's enter block, and its loop blocks as the loop queues' only lines, read from their
@@ -53,8 +60,8 @@ void QueueRoomBlocks(World& world, StepScripts& script) {
 
 void FadeIn(World& world, StepScripts& script) {
   ViewState& view = world.view;
+  if (FirstFadeInStep(view.FadeLevel, view.FadeStyle)) QueueRoomBlocks(world, script);
   const int style = EffectiveFadeStyle(view.FadeStyle);
-  if (FirstFadeInStep(view.FadeLevel, style)) QueueRoomBlocks(world, script);
   if (style == 0 || view.FadeLevel >= kFullLevel) {
     view.FadeState = "voll";
   } else {

@@ -125,6 +125,7 @@ void ShiftHeatBands(ScreenEffects& fx, std::uint8_t entering) {
 
 void AdvanceHeat(World& world, StepRandom& random) {
   ScreenEffects& fx = world.ScreenEffects;
+  if (!fx.heat && fx.heatRows <= 0) return;
   const auto rows = static_cast<std::size_t>(std::max(0, world.game.GameHeight)) + 1;
   if (fx.heatRowBands.size() < rows) fx.heatRowBands.resize(rows, 0);
   if (fx.heat) {

@@ -103,6 +103,7 @@ TEST(RoomFadeIn, LevelsOfEveryStyleUntilTheRoomIsShown) {
       {"blend", 6, -10, {{1, -2}, {33, 254}, {34, 255}}, 35},
       {"blendslow", 7, -10, {{1, -7}, {88, 254}, {89, 255}}, 90},
       {"style 8 fades as fadeblack", 8, -130, {{1, -119}, {35, 255}}, 36},
+      {"style 9, started as styles above 5 are", 9, -10, {{1, 1}, {25, 255}}, 26},
   };
   for (const auto& c : cases) {
     StageHarness h;
