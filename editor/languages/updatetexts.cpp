@@ -111,10 +111,13 @@ private:
     });
   }
 
+  // An empty stored entry (a file whose trailing blanks were stripped) is no speech file, as " ".
   static bool SameVoice(const Lines& voices, int i, const std::string& voice) {
     const size_t at = static_cast<size_t>(i);
-    return common::SameText(at < voices.size() ? voices[at] : std::string(" "), voice);
+    const std::string& stored = at < voices.size() && !voices[at].empty() ? voices[at] : kNoVoice;
+    return common::SameText(stored, voice);
   }
+  static inline const std::string kNoVoice = " ";
 
   LanguageTable& languages_;
   std::vector<EntryIndex> indexes_;

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "editor/editors/room/ui/roomwindow.h"
 #include "editor/files/filecommands.h"
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
@@ -69,6 +70,7 @@ bool EditorProgram::Start() {
   setup.arguments = options_.arguments;
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
+  form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
   auto enableMain = [&form] { form.EnableMainForm(); };
 
   commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editors/room/roomeditorstate.h"
 #include "editor/model/project.h"
 #include "editor/tree/pooltrees.h"
 #include "platform/instance/instancelock.h"
@@ -60,6 +61,8 @@ public:
   LanguageTool& languagetool() { return *languagetool_; }
   QWidget& commandlist();
   QWidget& fontwindow();
+  // The room editor's state, which outlives its window.
+  RoomEditorState& roomEditorState() { return roomState_; }
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
 
 private:
@@ -67,6 +70,7 @@ private:
   platform::InstanceLock lock_;
   std::unique_ptr<UiMessages> ownMessages_;
   std::unique_ptr<Project> project_;
+  RoomEditorState roomState_;
   PoolTrees trees_;
   std::unique_ptr<QtFilePrompter> prompter_;
   std::unique_ptr<MainWindow> mainForm_;

@@ -34,12 +34,16 @@ class GameLogic::Scripts final : public StepScripts {
 };
 
 // The later stages: the world's own (effects, sound timing, room change, camera) around the
-// interpreter's scheduling pass; a fade-out that a load started ends in the host's load.
+// text-scene rows and the interpreter's scheduling pass; a fade-out that a load started ends in
+// the host's load.
 class GameLogic::Stages final : public WorldStages {
  public:
   Stages(script::Interpreter& interpreter, script::ScriptHost& host)
       : WorldStages([&host](int slot) { host.LoadGame(slot); }), interpreter_(interpreter) {}
-  void ScriptScheduling(World&, StageContext&) override { interpreter_.RunScripts(); }
+  void ScriptScheduling(World&, StageContext&) override {
+    interpreter_.TextSceneRows();
+    interpreter_.RunScripts();
+  }
 
  private:
   script::Interpreter& interpreter_;
@@ -50,6 +54,7 @@ GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& a
     : interpreter_(session.world(), host),
       scripts_(std::make_unique<Scripts>(interpreter_)),
       stages_(std::make_unique<Stages>(interpreter_, host)) {
+  interpreter_.SetClock(&clock);
   if (session.images() != nullptr && session.device() != nullptr) {
     media_ = std::make_unique<ImageCacheMedia>(*session.images(), *session.device());
   }

@@ -12,7 +12,7 @@ using quendrel::tool::Subcommand;
 constexpr Subcommand kSubcommands[] = {
     {"resave", "IN.adv OUT.adv", "open a project and save it again", quendrel::tool::Resave},
     {"check", "IN.adv", "check the scripts of a project", quendrel::tool::Check},
-    {"build", "IN.adv GAMEDIR/NAME", "build the game of a project", quendrel::tool::Build},
+    {"build", quendrel::tool::kBuildUsage, quendrel::tool::kBuildSummary, quendrel::tool::Build},
     {"builtin-font", "OUT", "write the built-in font archive", quendrel::tool::BuiltInFont},
 };
 

@@ -24,8 +24,12 @@ int Resave(const Arguments& args, std::ostream& out, std::ostream& err);
 int Check(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // build IN.adv GAMEDIR/NAME: builds the game with the editor's builder, the executable at
-// GAMEDIR/NAME; exit 0 only when the game was created.
+// GAMEDIR/NAME; as the editor's build does, it saves the project first (IN.adv is rewritten).
+// The target is checked before anything is written; folders of GAMEDIR that do not exist are
+// made, and taken away again when the build fails. Exit 0 only when the game was created.
 int Build(const Arguments& args, std::ostream& out, std::ostream& err);
+inline constexpr char kBuildUsage[] = "IN.adv GAMEDIR/NAME";
+inline constexpr char kBuildSummary[] = "build the game of a project (saves the project first)";
 
 // builtin-font OUT: writes the built-in font archive (the install's font.dat).
 int BuiltInFont(const Arguments& args, std::ostream& out, std::ostream& err);

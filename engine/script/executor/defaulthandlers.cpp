@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/script/characters/charactercommands.h"
+#include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/speech/speechcommands.h"
+#include "engine/script/textscenes/textscenecommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
 
@@ -19,6 +23,10 @@ void InstallDefaultHandlers(HandlerTable& table) {
   table.fill(&NotAvailableYet);
   RegisterVariableCommands(table);
   RegisterStoredValueCommands(table);
+  RegisterCharacterCommands(table);
+  RegisterSpeechCommands(table);
+  RegisterFlowCommands(table);
+  RegisterTextSceneCommands(table);
 }
 
 }  // namespace quenplay::script
