@@ -100,6 +100,9 @@ void RunEmitter(World& world, StepRandom& random) {
   if (emitter.rate < 1) Emit(world, upwind, random);
 }
 
+// Halves to the even neighbour, as common::Round, inline for the particle loop.
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
 double EaseToward(double value, double target) {
   if (std::abs(target - value) < kWindEasing) return target;
   return value < target ? value + kWindEasing : value - kWindEasing;
@@ -138,21 +141,28 @@ void MoveParticles(World& world) {
   for (int i = 1; i <= last; ++i) {
     if (!read.Particles[i].active) continue;
     Particle& p = world.Particles[i];
-    const Robj& object = read.Objects[p.object];
     p.x += emitter.windX * p.variance + emitter.windX + dx;
     p.y += emitter.windY * p.variance + emitter.windY + dy;
-    p.angle += static_cast<double>(common::Round(emitter.spin * p.variance + emitter.spin)) *
+    p.angle += static_cast<double>(RoundHalfEven(emitter.spin * p.variance + emitter.spin)) *
                std::numbers::pi / 180.0;
-    p.angle = std::fmod(p.angle, kTwoPi);
-    if (p.angle < 0) p.angle += kTwoPi;
+    if (p.angle < 0.0 || p.angle >= kTwoPi) {
+      p.angle = std::fmod(p.angle, kTwoPi);
+      if (p.angle < 0.0) p.angle += kTwoPi;
+    }
     if (p.grace > 0) {
       --p.grace;
-    } else if (p.x > farRight || p.y > farDown || p.x + object.width < -200.0 ||
-               p.y + object.height < -200.0) {
+    } else if (p.x > farRight || p.y > farDown) {
       p.active = false;
       continue;
+    } else if (p.x < -200.0 || p.y < -200.0) {
+      // Left or above: gone once the far edge of its picture is 200 pixels out.
+      const Robj& object = read.Objects[p.object];
+      if (p.x + object.width < -200.0 || p.y + object.height < -200.0) {
+        p.active = false;
+        continue;
+      }
     }
-    if (barrier && InsideBarrier(read, room, p, object)) p.active = false;
+    if (barrier && InsideBarrier(read, room, p, read.Objects[p.object])) p.active = false;
   }
 }
 
