@@ -51,9 +51,9 @@ void QueueRoomBlocks(World& world, StepScripts& script) {
     script.QueueScriptBlock(roomScript, loop.event, 0, "on");
     loop.text = loop.queue.empty() ? std::string() : loop.queue.front();
     script.ScanLoopBlocks(loop.kind, std::string(loop.text));
-    s.ReadColumn[kSourceLoop1] = 1;
-    s.ReadColumn[kSourceLoop2] = 1;
   }
+  s.ReadColumn[kSourceLoop1] = 1;
+  s.ReadColumn[kSourceLoop2] = 1;
   s.ReadLine[kSourceLoop1] = 0;
   s.ReadLine[kSourceLoop2] = 0;
 }
