@@ -128,6 +128,34 @@ TEST(SaveGamesRun, TheInterpretersHostSavesAndLoads) {
   EXPECT_EQ(w.GameVars[1].value, 5);
 }
 
+// A load asked for while the room is shown fades it out first; the room change then reads the
+// save once the screen is black.
+TEST(SaveGamesRun, LoadWhileTheRoomIsShownEndsInTheRoomChange) {
+  Game game;
+  quenplay::HeadlessGame run(game.clock);
+  ASSERT_TRUE(run.Start(game.request));
+  Steps(run, game.clock, 3);
+  World& w = run.world();
+  quenplay::SaveGames& saves = *run.session().saves();
+  ASSERT_TRUE(saves.SaveGame(3));
+  w.GameVars[1].value = 8;
+  w.view.CurrentRoom = 1;
+  w.view.FadeState = "voll";
+  saves.LoadGame(3);
+  EXPECT_EQ(w.view.FadeState, "fadeout");
+  EXPECT_EQ(w.GameVars[1].value, 8);
+  int steps = 0;
+  while (w.GameVars[1].value == 8 && steps < 200) {
+    Steps(run, game.clock, 1);
+    ++steps;
+  }
+  EXPECT_EQ(w.GameVars[1].value, 5);
+  EXPECT_LT(steps, 200);
+  EXPECT_TRUE(w.view.DeferredCommand.empty());
+  EXPECT_NE(std::find(w.Console.log.begin(), w.Console.log.end(), "\xA6Saveslot 3 loaded."),
+            w.Console.log.end());
+}
+
 // With -devmode, the console key (whose own character is not typed), "room hall" and Enter.
 TEST(SaveGamesRun, ConsoleThroughTheWindowsKeyEvents) {
   Game game;
