@@ -42,6 +42,7 @@ class GameLogic::Stages final : public LaterStages {
 GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& app,
                      const platform::Clock& clock)
     : interpreter_(session.world(), host),
+      pointer_(interpreter_),
       scripts_(std::make_unique<Scripts>(interpreter_)),
       stages_(std::make_unique<Stages>(interpreter_)) {
   if (session.images() != nullptr && session.device() != nullptr) {

@@ -6,13 +6,15 @@
 //  - the session's image cache (on the session's device) for its media and the session's
 //    sound device for the walk sounds,
 //  - the session's random generator, the one the interpreter draws from as well,
-//  - the game's clock for its gates (the frame timer's clock).
+//  - the game's clock for its gates (the frame timer's clock);
+// and the pointer handlers (PointerInput) over the same interpreter.
 // The step's other later stages (screen effects and sound timing, room change and camera) are
 // not part of the engine yet and do nothing.
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "engine/input/pointerinput.h"
 #include "engine/logic/logicstep.h"
 #include "engine/logic/pathwalk.h"
 #include "engine/script/interpreter.h"
@@ -32,6 +34,8 @@ class GameLogic {
   GameLogic& operator=(const GameLogic&) = delete;
 
   script::Interpreter& interpreter() { return interpreter_; }
+  // The pointer handlers of the game window, over the same interpreter.
+  PointerInput& pointer() { return pointer_; }
 
   // One logic step.
   void ProcessFrame() { step_->ProcessFrame(); }
@@ -47,6 +51,7 @@ class GameLogic {
   class Stages;
 
   script::Interpreter interpreter_;
+  PointerInput pointer_;
   std::unique_ptr<Scripts> scripts_;
   std::unique_ptr<Stages> stages_;
   PathWalk walk_;

@@ -23,6 +23,7 @@ bool HeadlessGame::Start(const StartupRequest& request) {
   if (!session_.Startup(request, *this)) return false;
   host_ = std::make_unique<SessionScriptHost>(session_);
   logic_ = std::make_unique<GameLogic>(session_, *host_, logicApp_, clock_);
+  host_->SetPointer(&logic_->pointer());
   return true;
 }
 
