@@ -41,7 +41,8 @@ class HeadlessGame final : public StartupHost, public RunningGame {
   // What the game asked of its sound since the sound opened; null before start-up opened it.
   const platform::RecordingAudioDevice* audio() const { return recording_.get(); }
 
-  // One logic step; nothing once the game has ended.
+  // One logic step, after which ActionLine holds what the interface pass would draw; nothing
+  // once the game has ended.
   void Step();
   // The game ended itself: the builder's stop marker or a script's quit.
   bool Ended() const;

@@ -1,5 +1,6 @@
 // Fields of the placed characters as the scripts see them: the cell a character stands on (or
-// glides into), whether it stands on its walk target, and the player's character.
+// glides into) and whether it stands on its walk target. The player's character, FocusCharacter,
+// is a scalar of the view state (stateprobes.cpp).
 #include <functional>
 #include <map>
 #include <string>
@@ -50,11 +51,10 @@ std::vector<std::string> Usage() {
     line += (first ? "" : " ") + field.first;
     first = false;
   }
-  return {"FocusCharacter", line + ")"};
+  return {line + ")"};
 }
 
 std::optional<std::string> Read(const ProbeContext& context, const std::string& field) {
-  if (field == "FocusCharacter") return context.world.view.FocusCharacter;
   const auto indexed = SplitIndexedField(field);
   if (!indexed || indexed->table != "RoomChars") return std::nullopt;
   const auto reader = Fields().find(indexed->rest);

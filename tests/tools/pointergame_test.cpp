@@ -132,27 +132,31 @@ struct DoorGame {
 
 TEST(PointerGame, VerbClickRunsTheLookBlockWhenTheHeroArrives) {
   DoorGame game;
-  const std::vector<std::string> fields = {"--print", "CurrentCommand", "--print", "PendingAction",
-                                           "--print", "RoomChars[1].cellX", "--print",
-                                           "RoomChars[1].speech"};
-  const auto steps = [&](int n) {
-    std::vector<std::string> args = {"steps", game.folder.string(), std::to_string(n),
-                                     "--events", game.events.string()};
-    args.insert(args.end(), fields.begin(), fields.end());
-    std::string out;
-    EXPECT_EQ(RunTool(args, game.dir / "out.txt", out), 0) << out;
-    return out;
+  std::string out;
+  ASSERT_EQ(RunTool({"steps", game.folder.string(), "60", "--events", game.events.string(),
+                     "--trace", "--print", "CurrentCommand", "--print", "RoomChars[1].x",
+                     "--print", "PendingAction", "--print", "RoomChars[1].speech"},
+                    game.dir / "out.txt", out),
+            0)
+      << out;
+  const auto step = [&](int k) {
+    const std::string head = "step " + std::to_string(k) + ": ";
+    const std::size_t at = out.find(head);
+    if (at == std::string::npos) return std::string("missing");
+    return out.substr(at + head.size(), out.find('\n', at) - at - head.size());
   };
-  // Right after the click the look block waits for the hero, who sets off.
-  EXPECT_EQ(steps(6),
-            "CurrentCommand=look\nPendingAction={  speech(hero; \"A sturdy door.\")\n"
-            "RoomChars[1].cellX=6\nRoomChars[1].speech=\n");
-  // Twelve cells of four steps each: on its way, then there and speaking.
-  EXPECT_EQ(steps(40).find("RoomChars[1].speech=\n"), steps(40).size() - 21);
-  const std::string arrived = steps(80);
-  EXPECT_NE(arrived.find("RoomChars[1].cellX=18\n"), std::string::npos) << arrived;
-  EXPECT_NE(arrived.find("PendingAction=\n"), std::string::npos) << arrived;
-  EXPECT_NE(arrived.find("RoomChars[1].speech=A sturdy door.\n"), std::string::npos) << arrived;
+  const std::string pending = "PendingAction={  speech(hero; \"A sturdy door.\")";
+  // The click of step 5 keeps the look block and its click block sends the hero off; twelve
+  // cells of four steps later the hero stands at the door, the block is handed over in the
+  // next step and runs in the one after.
+  EXPECT_EQ(step(4), "CurrentCommand=look RoomChars[1].x=110 PendingAction= RoomChars[1].speech=");
+  EXPECT_EQ(step(5), "CurrentCommand=look RoomChars[1].x=110 " + pending + " RoomChars[1].speech=");
+  EXPECT_EQ(step(52), "CurrentCommand=look RoomChars[1].x=345 " + pending + " RoomChars[1].speech=");
+  EXPECT_EQ(step(53), "CurrentCommand=look RoomChars[1].x=350 " + pending + " RoomChars[1].speech=");
+  EXPECT_EQ(step(54), "CurrentCommand=look RoomChars[1].x=350 PendingAction= RoomChars[1].speech=");
+  EXPECT_EQ(step(55),
+            "CurrentCommand=look RoomChars[1].x=350 PendingAction= "
+            "RoomChars[1].speech=A sturdy door.");
 }
 
 TEST(PointerGame, FramesShowTheCursorAndTheActionLine) {
