@@ -96,21 +96,6 @@ void PointerInput::FastForward() {
   }
 }
 
-void PointerInput::ChooseRow() {
-  World& w = world();
-  const World& r = read();
-  const int row = r.TextMode.hoverRow;
-  if (row < 1 || row > kSceneRows) return;
-  const std::string& text = r.TextRows[row];
-  w.view.PanelFade.shown = false;
-  if (!text.empty()) {
-    const StringList rows = r.TextMode.rows;
-    interpreter_.QueueScriptBlock(rows, text.substr(0, 1), 0, "row");
-  }
-  w.step.SpeechSkipPause = 25;
-  w.TextMode.state = 3;
-}
-
 void PointerInput::StopFocus() {
   World& w = world();
   const int v = FocusSlot(read());
@@ -177,7 +162,9 @@ void PointerInput::MouseDown(PointerButton button, int x, int y) {
   const bool coinOnRight = r.game.CoinInterfaceOn && r.game.CoinAutoPopup;
 
   if (CutsceneRuns(r) || RowRunsUnpaused(r)) FastForward();
-  if (r.TextMode.active && r.TextMode.state == 2 && r.TextMode.hoverRow >= 1) ChooseRow();
+  if (r.TextMode.active && r.TextMode.state == 2 && r.TextMode.hoverRow >= 1) {
+    interpreter_.ChooseTextSceneRow(r.TextMode.hoverRow);
+  }
 
   if (right && m.rightMode == 1 && !CutsceneRuns(r) && !coinOnRight) {
     if (m.rightSelectsSecond) {

@@ -64,7 +64,6 @@ class PointerInput {
   void TextSceneRows();
   void HoverChanged();
   void FastForward();
-  void ChooseRow();
   void CycleCursor(bool down);
   void SelectCursor(int slot);
   void StopFocus();

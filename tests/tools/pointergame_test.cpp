@@ -98,10 +98,12 @@ bool WriteDoorGame(const fs::path& folder) {
   return WriteGameFont(folder / "data", folder);
 }
 
-// Step 2 shows the hall, step 3 picks the verb with the right button on the floor, step 4
-// points at the door (its mouse block shows the label), step 5 clicks it.
+// Step 2 shows the hall (room 1) as a finished room change leaves it, step 3 picks the verb with
+// the right button on the floor, step 4 points at the door (its mouse block shows the label),
+// step 5 clicks it.
 const char* const kEvents =
-    "step 2 room hall\n"
+    "step 2 set CurrentRoom 1\n"
+    "step 2 set FadeState voll\n"
     "step 3 rightclick 600 20\n"
     "step 4 move 340 150\n"
     "step 5 click 340 150\n";

@@ -1,11 +1,6 @@
 // The pointer events of the steps and frames tools, through the game's pointer handlers: moves,
-// left and right clicks (the button goes down and up again at the point) and wheel turns; and
-// the room shown at once, for games whose scripts do not show one.
+// left and right clicks (the button goes down and up again at the point) and wheel turns.
 #include <cstdlib>
-#include <string>
-#include <utility>
-
-#include "common/text/lowercase.h"
 
 #include "engine/app/gamelogic.h"
 #include "engine/app/runninggame.h"
@@ -52,20 +47,6 @@ const EventRegistration wheel{
            pointer.WheelDown();
          }
        }
-     }}};
-
-const EventRegistration room{
-    {"room", "room NAME       room NAME is shown at once, fully faded in", 0, true,
-     [](EventContext& c, const StepEvent& e) {
-       quenplay::World& world = c.game.world();
-       const std::string name = common::LowerCase(e.text);
-       const int index = quenplay::FindRoomIndex(world, name);
-       if (name.empty() || !world.Rooms.InRange(index) ||
-           std::as_const(world).Rooms[index].name != name) {
-         return;
-       }
-       world.view.CurrentRoom = index;
-       world.view.FadeState = "voll";
      }}};
 
 }  // namespace
