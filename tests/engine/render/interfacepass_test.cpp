@@ -208,12 +208,16 @@ TEST(InterfacePass, InterfaceRoomsGolden) {
   }
   rendertest::ExpectGolden("interface_rooms", s.Draw());
 
-  // A cutscene that hides the interface takes the task bar and the anywhere room away.
+  // A cutscene that hides the interface takes the task bar and the anywhere room away, and
+  // only them.
   w.CutMode.running = true;
   w.script.HideInterface = true;
   const std::string hidden = s.Draw();
-  EXPECT_EQ(hidden.find("on bar"), std::string::npos);
-  EXPECT_EQ(s.canvas.Lines().size() < 20, true) << hidden;
+  w.CutMode.running = false;
+  w.game.TaskbarOn = false;
+  w.game.AnywhereRoomName.clear();
+  EXPECT_EQ(hidden, s.Draw());
+  EXPECT_LT(s.canvas.Lines().size(), 30u);
 }
 
 TEST(InterfacePass, RoomTransitionsGolden) {
