@@ -1,5 +1,5 @@
 #pragma once
-// What the parts of the interface pass share: pictures found by name (and asked for when not
+// What the units of the interface pass share: pictures found by name (and asked for when not
 // pooled yet) and pictures stretched over a rectangle.
 #include <cstdint>
 #include <string>
