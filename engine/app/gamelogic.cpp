@@ -5,6 +5,7 @@
 #include "engine/logic/imagecachemedia.h"
 #include "engine/logic/interpreterscripts.h"
 #include "engine/logic/worldstages.h"
+#include "engine/menu/builtinmenu.h"
 #include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
 #include "platform/audio/audiodevice.h"
@@ -84,10 +85,23 @@ class GameLogic::Input final : public InputHost {
   script::Interpreter& interpreter_;
 };
 
+// The built-in menu's part of the pointer handlers.
+class GameLogic::Menu final : public MenuPointer {
+ public:
+  Menu(World& world, InputHost& input) : world_(world), input_(input) {}
+  void MenuMouseMove(int x, int y) override { quenplay::MenuMouseMove(world_, x, y); }
+  bool MenuMouseDown() override { return quenplay::MenuMouseDown(world_, input_); }
+
+ private:
+  World& world_;
+  InputHost& input_;
+};
+
 GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& app,
                      const platform::Clock& clock)
     : session_(session),
       interpreter_(session.world(), host),
+      pointer_(interpreter_),
       scripts_(std::make_unique<Scripts>(interpreter_)),
       stages_(std::make_unique<Stages>(interpreter_, host)) {
   interpreter_.SetClock(&clock);
@@ -106,6 +120,8 @@ GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& a
   step_ = std::make_unique<LogicStep>(session.world(), services);
   input_ = std::make_unique<Input>(session, host, interpreter_);
   keyboard_ = std::make_unique<Keyboard>(session.world(), *input_);
+  menu_ = std::make_unique<Menu>(session.world(), *input_);
+  pointer_.SetMenu(menu_.get());
   if (SaveGames* saves = session.saves()) {
     saves->SetCommandRunner([this](std::string_view line) { interpreter_.ExecuteScriptCommand(line); });
   }

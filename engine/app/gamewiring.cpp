@@ -6,6 +6,7 @@
 #include "engine/app/engineinput.h"
 #include "engine/app/gameapp.h"
 #include "engine/app/gamelogic.h"
+#include "engine/app/windowpointer.h"
 
 namespace quenplay {
 
@@ -27,24 +28,27 @@ struct WiredGame {
       : host(app),
         logicApp(app),
         logic(app.session(), host, logicApp, app.Clock()),
-        input(app.world(), logic.keyboard(), logic.input()) {}
+        pointer(app.world().game, logic.pointer()),
+        input(logic.keyboard(), pointer) {}
 
   AppScriptHost host;
   AppLogic logicApp;
   GameLogic logic;
+  WindowPointer pointer;
   EngineInput input;
 };
 
 }  // namespace
 
-void WireGame(GameApp& app) {
+GameLogic& WireGame(GameApp& app) {
   WiredGame& game = app.Keep(std::make_unique<WiredGame>(app));
   app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
   game.logic.SetFrameRate([&app] { return app.Timer() ? app.Timer()->FrameRate() : 50; });
+  game.host.SetPointer(&game.logic.pointer());
   app.SetInput(&game.input);
-  game.host.SetInput(&game.input);
   app.SetScriptCommand(
       [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });
+  return game.logic;
 }
 
 }  // namespace quenplay

@@ -12,6 +12,7 @@
 #include "engine/app/gameapp.h"
 #include "engine/app/gamewiring.h"
 #include "engine/app/headlessgame.h"
+#include "engine/input/pointerinput.h"
 #include "engine/saves/savegames.h"
 #include "engine/saves/savewriter.h"
 #include "tests/engine/startup/startupfixture.h"
@@ -154,6 +155,31 @@ TEST(SaveGamesRun, LoadWhileTheRoomIsShownEndsInTheRoomChange) {
   EXPECT_TRUE(w.view.DeferredCommand.empty());
   EXPECT_NE(std::find(w.Console.log.begin(), w.Console.log.end(), "\xA6Saveslot 3 loaded."),
             w.Console.log.end());
+}
+
+// Esc opens the built-in menu; the pointer handlers hand it their moves and clicks: a slot,
+// then "save".
+TEST(SaveGamesRun, BuiltInMenuThroughThePointerHandlers) {
+  Game game;
+  quenplay::HeadlessGame run(game.clock);
+  ASSERT_TRUE(run.Start(game.request));
+  Steps(run, game.clock, 3);  // the start cutscene has ended
+  World& w = run.world();
+  w.view.CurrentRoom = 1;
+  w.view.FadeState = "voll";
+  run.logic().keyboard().FormKeyDown(27);
+  ASSERT_TRUE(w.menu.BuiltInMenuOpen);
+  ASSERT_GT(w.BuiltInFontLineHeight, 0);
+  const int slot3 = 120 + 2 * w.BuiltInFontLineHeight + 4;
+  quenplay::PointerInput& pointer = run.logic().pointer();
+  pointer.MouseMove(201, slot3);
+  pointer.MouseDown(quenplay::PointerButton::Left, 201, slot3);
+  EXPECT_EQ(w.menu.MenuSlot, 3);
+  pointer.MouseMove(381, 171);
+  EXPECT_EQ(w.menu.MenuHover, "save");
+  pointer.MouseDown(quenplay::PointerButton::Left, 381, 171);
+  EXPECT_FALSE(w.menu.BuiltInMenuOpen);
+  EXPECT_TRUE(std::filesystem::exists(game.dir / "saves/save.003"));
 }
 
 // With -devmode, the console key (whose own character is not typed), "room hall" and Enter.

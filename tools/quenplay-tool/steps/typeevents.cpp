@@ -3,7 +3,8 @@
 // events file.
 #include <string>
 
-#include "engine/app/headlessgame.h"
+#include "engine/app/gamelogic.h"
+#include "engine/app/runninggame.h"
 #include "engine/input/keyboard.h"
 #include "tools/quenplay-tool/steps/stepevents.h"
 
