@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/pools/pooldrag.h"
+#include "editor/pools/pooltree.h"
 #include "editor/texts/uitexts.h"
 
 namespace quendrel {
@@ -81,10 +83,14 @@ void PoolTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
 void PoolTreeView::startDrag(Qt::DropActions) {
   dragged_ = PoolItemModel::NodeOf(currentIndex());
   if (!dragged_ || !dragged_->Parent()) return;
-  // The node's text travels with the drag, so the editor windows that take drops from the
-  // trees see the dragged name; they read its category from DragCategory.
+  // The node travels with the drag (its tree, category, kind and text), so the editor windows
+  // that take drops from the trees know what was dragged and from where.
   auto* mime = new QMimeData;
   mime->setText(FromCp1252(dragged_->text));
+  const PoolDrag what{panel_.Source(), NodeCategoryIndex(panel_.model_->tree(), dragged_), dragged_->image,
+                      dragged_->text};
+  const std::string bytes = EncodePoolDrag(what);
+  mime->setData(kPoolDragMimeType, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   drag->setPixmap(PoolNodeIcon(dragged_->image).pixmap(16, 16));

@@ -14,6 +14,7 @@
 
 #include "editor/ui/poolview.h"
 #include "editor/ui/uitext.h"
+#include "editor/pools/pooldrag.h"
 #include "editor/pools/poolhost.h"
 #include "editor/pools/treepool.h"
 #include "editor/pools/ui/poolitemmodel.h"
@@ -87,6 +88,9 @@ public:
   void StartRename(TreeNode* node);
   // Shows a node: its ancestors are expanded and it is scrolled into view.
   void Reveal(TreeNode* node);
+
+  // The tree its drags come from.
+  virtual PoolSource Source() const = 0;
 
   // The pool's handlers, as the tree and the buttons call them.
   virtual void Clicked() = 0;
