@@ -20,6 +20,7 @@
 #include "editor/pools/ui/poolitemmodel.h"
 
 class QMenu;
+class QMimeData;
 class QToolButton;
 
 namespace quendrel {
@@ -91,6 +92,8 @@ public:
 
   // The tree its drags come from.
   virtual PoolSource Source() const = 0;
+  // What a drag of `node` carries: its text, and the node under kPoolDragMimeType (pooldrag.h).
+  QMimeData* DragData(const TreeNode* node) const;
 
   // The pool's handlers, as the tree and the buttons call them.
   virtual void Clicked() = 0;
