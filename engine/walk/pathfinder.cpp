@@ -319,7 +319,9 @@ PathFinder::FollowResult PathFinder::FollowWalls(int px, int py, int walkerDirec
       if (f[0].turn > 0 && k == crossingCount_) return giveUp;
       --k;
       if (k < 1) return giveUp;
+      // A fresh cycle from the crossing before: both groups set up again, A moves first.
       start(k);
+      continue;
     }
     if (join(joined)) return joined;
     if (!MoveFollower<1>(grid, f[2], tb1, nb1) || !MoveFollower<-1>(grid, f[3], tb2, nb2))
@@ -417,6 +419,58 @@ bool PathFinder::Closed(const Rroom& room, int x, int y) const {
   return false;
 }
 
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, int v) {
+  h ^= static_cast<std::uint32_t>(v);
+  h *= 0x9E3779B97F4A7C15ULL;
+  return h ^ (h >> 29);
+}
+
+std::uint64_t Mix(std::uint64_t h, IntPoint p) { return Mix(Mix(h, p.x), p.y); }
+
+}  // namespace
+
+// Nothing but this walk's own steps moved the character or changed its plan since its last
+// step.
+bool PathFinder::Continues(const WalkMemory& m, const Rroomchar& walker, IntPoint cell) {
+  return m.cell == cell && m.target == IntPoint{walker.walkTargetX, walker.walkTargetY} &&
+         m.walkedTarget == walker.walkedTarget && m.waypointCount == walker.waypointCount &&
+         (walker.waypointCount < 1 || m.nextWaypoint == walker.waypoints[walker.waypointCount]);
+}
+
+void PathFinder::Leave(WalkMemory& m, const Rroomchar& walker, IntPoint cell) {
+  m.cell = cell;
+  m.target = {walker.walkTargetX, walker.walkTargetY};
+  m.walkedTarget = walker.walkedTarget;
+  m.waypointCount = walker.waypointCount;
+  if (walker.waypointCount >= 1) m.nextWaypoint = walker.waypoints[walker.waypointCount];
+}
+
+// Records the state a plan left the walker in on `cell`; true when this walk had it before.
+bool PathFinder::Repeats(WalkMemory& m, const Rroomchar& walker, IntPoint cell) {
+  std::uint64_t h = Mix(Mix(Mix(0x243F6A8885A308D3ULL, cell),
+                            IntPoint{walker.walkTargetX, walker.walkTargetY}),
+                        walker.walkedTarget);
+  h = Mix(h, walker.waypointCount);
+  for (int i = 1; i <= walker.waypointCount; ++i) h = Mix(h, walker.waypoints[i]);
+  const int kept = m.plans < kPlanStatesKept ? m.plans : kPlanStatesKept;
+  for (int i = 0; i < kept; ++i) {
+    if (m.recent[static_cast<std::size_t>(i)] == h) return true;
+  }
+  if (m.span > 0 && m.held == h) return true;
+  m.recent[static_cast<std::size_t>(m.plans % kPlanStatesKept)] = h;
+  ++m.plans;
+  // Longer repetitions: hold one state and compare the plans after it with it, holding a new
+  // one whenever the span (doubling from the kept states' count) has passed.
+  if (m.plans >= kPlanStatesKept && ++m.heldFor >= m.span) {
+    m.held = h;
+    m.span = m.span == 0 ? 2 * kPlanStatesKept : 2 * m.span;
+    m.heldFor = 0;
+  }
+  return false;
+}
+
 IntPoint PathFinder::NextWalkStep(World& world, int character, int cellX, int cellY,
                                   const Rroom& room) {
   if (!decltype(world.RoomChars)::InRange(character)) return {};
@@ -425,12 +479,30 @@ IntPoint PathFinder::NextWalkStep(World& world, int character, int cellX, int ce
   const IntPoint c{cellX, cellY};
   if (c == target()) return {};
   if (walker.waypointCount < 0 || walker.waypointCount > kWaypointLast) walker.waypointCount = 0;
-  if (walker.walkedTarget != target()) FindPath(world, character, cellX, cellY, room, target());
+  WalkMemory& memory = walks_[static_cast<std::size_t>(character)];
+  if (!Continues(memory, walker, c)) memory = WalkMemory{};
+  // Plans from c; true when the plan brought the walk back to a state it had: the walker
+  // then stands where it is.
+  const auto plan = [&] {
+    FindPath(world, character, cellX, cellY, room, target());
+    if (!Repeats(memory, walker, c)) return false;
+    walker.walkTargetX = c.x;
+    walker.walkTargetY = c.y;
+    walker.waypointCount = 1;
+    walker.waypoints[1] = c;
+    walker.pendingDirection = kNoPendingDirection;
+    memory = WalkMemory{};
+    return true;
+  };
+  const auto leave = [&](IntPoint step) {
+    Leave(memory, walker, {c.x + step.x, c.y + step.y});
+    return step;
+  };
+  if (walker.walkedTarget != target() && plan()) return {};
   if (walker.waypointCount > 0 && walker.waypoints[walker.waypointCount] == c)
     --walker.waypointCount;
-  if (c != target() && walker.waypointCount == 0)
-    FindPath(world, character, cellX, cellY, room, target());
-  if (walker.waypointCount == 0) return {};
+  if (c != target() && walker.waypointCount == 0 && plan()) return {};
+  if (walker.waypointCount == 0) return leave({});
   const IntPoint w = walker.waypoints[walker.waypointCount];
 
   CollectOthers(std::as_const(world), character, room);
@@ -442,11 +514,8 @@ IntPoint PathFinder::NextWalkStep(World& world, int character, int cellX, int ce
   int dy = Sign(w.y - c.y);
   if ((dx != 0 || dy != 0) && closed(c.x + dx, c.y + dy)) {
     if (closed(c.x, c.y + dy) || dy == 0) {
-      if (closed(c.x + dx, c.y)) {
-        FindPath(world, character, cellX, cellY, room, target());
-        dx = 0;
-      } else if (dx == 0) {
-        FindPath(world, character, cellX, cellY, room, target());
+      if (closed(c.x + dx, c.y) || dx == 0) {
+        if (plan()) return {};
         dx = 0;
       }
       dy = 0;
@@ -485,7 +554,7 @@ IntPoint PathFinder::NextWalkStep(World& world, int character, int cellX, int ce
     rx = dx;
     ry = dy;
   }
-  return {rx, ry};
+  return leave({rx, ry});
 }
 
 }  // namespace quenplay

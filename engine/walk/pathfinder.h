@@ -9,8 +9,9 @@
 // the next cell to walk to is waypoint[waypointCount].
 //
 // A PathFinder holds the fixed scratch buffers of the planner (one planning grid of 194 x 98
-// cells with a blocked border, four wall-follower trails of 5000 cells); nothing is allocated
-// per call. It is about 100 KB: keep it on the heap (a member of the engine object).
+// cells with a blocked border, four wall-follower trails of 5000 cells) and what it keeps of
+// each character's walk; nothing is allocated per call. It is about 200 KB: keep it on the
+// heap (a member of the engine object).
 #include <array>
 #include <cstdint>
 
@@ -45,6 +46,12 @@ class PathFinder {
   // (walkTargetX/Y). Plans with FindPath when the walk target changed, when the waypoints ran
   // out before the target or when the step is blocked; may replace the walk target as
   // FindPath does. (0, 0) when it stands.
+  //
+  // A walk that comes back to a state it already had (cell, walk target, the target planned
+  // for and the waypoints, as a plan left them) without arriving would repeat itself for
+  // ever: the character stands where it is instead (its walk target becomes its cell, no turn
+  // pending). A walk lasts from a step to the next as long as nothing else changed the
+  // character's cell, walk target or plan in between.
   IntPoint NextWalkStep(World& world, int character, int cellX, int cellY, const Rroom& room);
 
   // The planning grid of the last FindPath: true where a cell is blocked (the border, the
@@ -71,6 +78,23 @@ class PathFinder {
   };
 
   static constexpr int kCrossings = 512;
+  static constexpr int kPlanStatesKept = 32;
+
+  // What NextWalkStep keeps of a character's walk: where its last step left it, and the
+  // states its plans left it in (the last kPlanStatesKept exactly; a longer repetition is
+  // caught by comparing with one state kept over doubling spans).
+  struct WalkMemory {
+    IntPoint cell{-1, -1};  // the cell the last step leads to
+    IntPoint target{-1, -1};
+    IntPoint walkedTarget{-1, -1};
+    int waypointCount = -1;
+    IntPoint nextWaypoint;
+    int plans = 0;  // plan states seen in this walk
+    std::array<std::uint64_t, kPlanStatesKept> recent{};
+    std::uint64_t held = 0;  // a state kept over a span of `span` plans
+    int span = 0;
+    int heldFor = 0;
+  };
 
   // The planning grid is stored with one more blocked ring outside its border, so that a wall
   // follower (which stands on the border at most) reads its four neighbours unchecked.
@@ -96,6 +120,9 @@ class PathFinder {
   FollowResult FollowWalls(int px, int py, int walkerDirection);
   void CollectOthers(const World& world, int character, const Rroom& room);
   bool Closed(const Rroom& room, int x, int y) const;
+  static bool Continues(const WalkMemory& m, const Rroomchar& walker, IntPoint cell);
+  static void Leave(WalkMemory& m, const Rroomchar& walker, IntPoint cell);
+  static bool Repeats(WalkMemory& m, const Rroomchar& walker, IntPoint cell);
 
   std::array<std::uint8_t, static_cast<std::size_t>((kGridWidth + 2) * kStride)> grid_{};
 
@@ -114,6 +141,8 @@ class PathFinder {
   int otherCount_ = 0;
   bool fineOthers_ = false;
   std::array<IntPoint, 300> others_{};
+
+  std::array<WalkMemory, 301> walks_{};  // by placed-character slot
 };
 
 }  // namespace quenplay
