@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -37,6 +38,8 @@ struct Group {
   std::function<std::vector<std::string>(unsigned)> room;
   Others others;
 };
+
+void PrintTo(const Group& group, std::ostream* out) { *out << group.name; }
 
 std::vector<Group> Groups() {
   const struct {
