@@ -10,7 +10,7 @@
 //
 // A PathFinder holds the fixed buffers of the planner (the planning grid, the wall followers,
 // the sight lines) and what it keeps of each character's walk; nothing is allocated per call.
-// It is about 700 KB: keep it on the heap (a member of the engine object).
+// It is about 600 KB: keep it on the heap (a member of the engine object).
 #include <array>
 #include <cstdint>
 

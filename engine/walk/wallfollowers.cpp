@@ -386,7 +386,9 @@ WallFollowers::Outcome WallFollowers::Search(const PlanningGrid& grid, Start ent
     int ahead = 0;  // moves worked out ahead of both groups
     for (int t = 1;;) {
       if (t > ahead) {
-        ahead = t + 128;
+        // Stretches growing from 16 moves to 128: short rounds work out little beyond
+        // their end, long ones are worked out in few stretches.
+        ahead = t + (t < 16 ? 16 : t < 128 ? t : 128);
         if (kept == nullptr && a.closedT == kNever) Extend(a, ahead);
         Extend(b, ahead);
       }
