@@ -1,11 +1,17 @@
 // Headless logic steps per second of the interpreter: a 50-line main script and two 20-line
-// loop blocks with conditions, variable commands and text output run every step.
+// loop blocks with conditions, variable commands and text output run every step; and the same
+// game with a text scene open whose player picks a row whenever rows are offered (so the rows
+// of its two levels are built every other step), with two timers set. A line at the end sets
+// the two figures side by side.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/script/interpreter.h"
 #include "engine/world/scriptlists.h"
@@ -56,11 +62,8 @@ CommandResult Counting(Interpreter& in, const CommandCall& call) {
   return g_handlers[static_cast<std::size_t>(call.info->handler)](in, call);
 }
 
-void BM_LogicSteps(benchmark::State& state) {
-  auto world = std::make_unique<World>();
-  World& w = *world;
-  RecordingScriptHost host;
-  Interpreter in(w, host);
+// The main script and the room's two loop blocks.
+void BuildGame(World& w, Interpreter& in) {
   ResetBeforeLoad(w);
   w.Cutscenes[1].name = "main";
   w.Cutscenes[1].script = MainScript();
@@ -81,12 +84,14 @@ void BM_LogicSteps(benchmark::State& state) {
   in.QueueScriptBlock(w.Rooms[1].script, "loop2", 0, "on");
   in.ScanLoopBlocks(1, w.Loop1Queue[0]);
   in.ScanLoopBlocks(2, w.Loop2Queue[0]);
+}
 
+void CountCommands(Interpreter& in) {
   for (int h = 0; h < kHandlerCount; ++h) g_handlers[static_cast<std::size_t>(h)] = in.Handler(h);
   for (const CommandInfo& info : CommandChain()) in.SetHandler(info.name, &Counting);
+}
 
-  g_commands = 0;
-  for (auto _ : state) in.RunScripts();
+void Report(benchmark::State& state, const RecordingScriptHost& host) {
   state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
   state.counters["commands/s"] = benchmark::Counter(static_cast<double>(g_commands),
@@ -95,7 +100,70 @@ void BM_LogicSteps(benchmark::State& state) {
       static_cast<double>(g_commands) / static_cast<double>(state.iterations());
   if (!host.console.empty()) state.SkipWithError(host.console.front().c_str());
 }
+
+void BM_LogicSteps(benchmark::State& state) {
+  auto world = std::make_unique<World>();
+  World& w = *world;
+  RecordingScriptHost host;
+  Interpreter in(w, host);
+  BuildGame(w, in);
+
+  CountCommands(in);
+
+  g_commands = 0;
+  for (auto _ : state) in.RunScripts();
+  Report(state, host);
+}
 BENCHMARK(BM_LogicSteps);
+
+// A dialogue of two levels of five rows, each row's block setting variables and leading to the
+// other level; rows with conditions in their texts' placeholders and hidden rows among them.
+StringList TalkScene() {
+  StringList lines;
+  for (int level = 1; level <= 2; ++level) {
+    const std::string other = level == 1 ? "2" : "1";
+    lines.push_back("level (" + std::to_string(level) + ") {");
+    for (int row = 1; row <= 6; ++row) {
+      const std::string r = std::to_string(row);
+      const bool shown = row != 6;
+      lines.push_back("  row (" + r + "; Question " + r + " about [topic" + r + "]; " +
+                      (shown ? "true" : "false") + ") {");
+      lines.push_back("    setnum(asked" + r + ";+1) setstring(topic" + r + ";[asked" + r + "])");
+      lines.push_back("    if_num(asked" + r + ";>3) activate(self;" + other + ";6)");
+      lines.push_back("    gotolevel(" + other + ")");
+      lines.push_back("  }");
+    }
+    lines.push_back("}");
+  }
+  return lines;
+}
+
+void BM_TextSceneSteps(benchmark::State& state) {
+  auto world = std::make_unique<World>();
+  World& w = *world;
+  RecordingScriptHost host;
+  Interpreter in(w, host);
+  BuildGame(w, in);
+  w.Cutscenes[2].name = "talk";
+  w.Cutscenes[2].script = TalkScene();
+  w.CutsceneCount = 2;
+  // Two timers set; they stand still while the scene is open, as the scheduler keeps them.
+  w.ScriptTimers[1] = ScriptTimer{"setnum(late;1)", 100};
+  w.ScriptTimers[2] = ScriptTimer{"setnum(later;1)", 150};
+  in.ExecuteScriptCommand("textscene(talk)");
+  CountCommands(in);
+
+  g_commands = 0;
+  int pick = 0;
+  for (auto _ : state) {
+    if (w.TextMode.state == 2) in.ChooseTextSceneRow(1 + (pick++ % w.TextMode.shownCount));
+    in.TextSceneRows();
+    in.RunScripts();
+  }
+  Report(state, host);
+  if (!w.TextMode.active) state.SkipWithError("the text scene ended");
+}
+BENCHMARK(BM_TextSceneSteps);
 
 // Single lines through the executor, to see what one command costs.
 void BM_Line(benchmark::State& state, const char* line) {
@@ -112,4 +180,34 @@ BENCHMARK_CAPTURE(BM_Line, textout, "textout(1;Score [x];10;10)");
 
 }  // namespace
 
-BENCHMARK_MAIN();
+namespace {
+
+// Keeps the steps/s figure of each benchmark for the line that sets them side by side.
+class StepsReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto found = run.counters.find("steps/s");
+      if (found != run.counters.end()) steps[run.benchmark_name()] = found->second.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> steps;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  StepsReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto scene = reporter.steps.find("BM_TextSceneSteps");
+  const auto today = reporter.steps.find("BM_LogicSteps");
+  if (scene != reporter.steps.end() && today != reporter.steps.end()) {
+    std::printf("text scene open, two timers: %.0f steps/s (aim: at least 20000); "
+                "main script and loops: %.0f steps/s\n",
+                scene->second, today->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

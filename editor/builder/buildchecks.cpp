@@ -3,6 +3,7 @@
 #include "common/text/lowercase.h"
 #include "editor/files/storedpath.h"
 #include "editor/texts/uitexts.h"
+#include "platform/fs/diskname.h"
 
 namespace quendrel {
 
@@ -55,6 +56,22 @@ std::optional<std::string> CheckProjectForBuild(const Project& p, const std::fil
   if (g.bedienfeld && g.bedienraum.empty()) return GetLangText(119);
   if (g.CheckBox5 && g.coinroom.empty()) return GetLangText(472);
   if (g.CheckBox2 && g.Edit2.empty()) return GetLangText(120);
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckGameTarget(const std::filesystem::path& executable) {
+  namespace fs = std::filesystem;
+  const fs::path folder = executable.parent_path();
+  auto shown = [](const fs::path& p) { return platform::FromDiskName(p); };
+  std::error_code ec;
+  if (!executable.has_filename() || executable.filename() == "." || executable.filename() == "..")
+    return "No file name was given for the game" + (folder.empty() ? std::string() : " in " + shown(folder)) + ".";
+  if (fs::is_directory(executable, ec))
+    return shown(executable) + " is a folder. Choose a file name for the game, not a folder.";
+  for (const fs::path& needed : {folder, folder / "data"})
+    if (fs::exists(needed, ec) && !fs::is_directory(needed, ec))
+      return "The game's " + std::string(needed == folder ? "folder " : "data folder ") + shown(needed) +
+             " cannot be made: a file of that name is there.";
   return std::nullopt;
 }
 

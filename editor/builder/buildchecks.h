@@ -23,4 +23,10 @@ int FindImageByName(const Project& project, std::string_view name);
 // (letter case ignored; relative ones against `projectDir`).
 std::optional<std::string> CheckProjectForBuild(const Project& project, const std::filesystem::path& projectDir);
 
+// Whether `executable` (absolute) can be a game's executable, checked before anything is
+// written: it needs a file name, must not be a folder, and neither its folder nor the data
+// folder beside it may be a file. The message of the first that fails, for the user; a folder
+// that does not exist yet passes.
+std::optional<std::string> CheckGameTarget(const std::filesystem::path& executable);
+
 }  // namespace quendrel

@@ -41,16 +41,8 @@ std::string LoadingExtension(const std::string& path) {
 fs::path Comparable(const fs::path& folder) {
   std::error_code ec;
   fs::path p = fs::weakly_canonical(fs::absolute(folder, ec), ec);
-  return ec ? folder.lexically_normal() : p;
-}
-
-bool IsInside(const fs::path& inner, const fs::path& outer) {
-  auto i = inner.begin();
-  for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
-    if (o->empty()) continue;  // a trailing separator
-    if (i == inner.end() || *i != *o) return false;
-  }
-  return true;
+  if (ec) p = folder.lexically_normal();
+  return p.has_filename() || !p.has_relative_path() ? p : p.parent_path();  // no trailing separator
 }
 
 }  // namespace
@@ -74,8 +66,9 @@ void GameBuilder::delayTimer() {
 }
 
 bool GameBuilder::IsEditorFolder(const fs::path& target) const {
+  // The editor's folder itself; a games folder below it is a folder like any other.
   const fs::path t = Comparable(target);
-  if (!p_.EditorDir.empty() && IsInside(t, Comparable(platform::ToDiskName(p_.EditorDir)))) return true;
+  if (!p_.EditorDir.empty() && t == Comparable(platform::ToDiskName(p_.EditorDir))) return true;
   // A target whose data folder is the install's own would have the build overwrite the very
   // files it copies.
   return !options_.dataFolder.empty() && Comparable(t / "data") == Comparable(options_.dataFolder);
@@ -141,7 +134,7 @@ void GameBuilder::Phase1() {
       p_.GameBuiltBefore = false;
   }
   if (!chosen) chosen = prompter_.ChooseGameExecutable(lastGameDir, exeName);
-  if (!chosen || chosen->filename().empty()) {
+  if (!chosen) {
     RemoveLooseProjectFiles();
     return EndPhase1(BuildOutcome::Cancelled);
   }
@@ -151,6 +144,10 @@ void GameBuilder::Phase1() {
   if (IsEditorFolder(target)) {
     RemoveLooseProjectFiles();
     return EndPhase1(BuildOutcome::Failed, GetLangText(375));
+  }
+  if (auto message = CheckGameTarget(executable)) {
+    RemoveLooseProjectFiles();
+    return EndPhase1(BuildOutcome::Failed, *message);
   }
   std::string error;
   if (!common::ReplaceFile(target / kMarker, "", &error)) {
@@ -239,14 +236,19 @@ bool GameBuilder::WriteGameFolder(const fs::path& target, std::string& error) {
   if (fs::exists(target / kMarker, ec)) {
     const platform::ResolvedPath icon = p_.GameIconFile.empty() ? platform::ResolvedPath{}
                                                                 : platform::ResolveStoredPath(p_.GameIconFile, projectDir);
+    const bool hadExecutable = fs::exists(fs::symlink_status(executable_, ec));
     if (!ReplaceWithCopy(engine, executable_, true, &error)) return false;
     if (icon.found) SetExeIcon(icon.path, executable_);
     if (fs::is_regular_file(settingsProgram, ec)) {
       const fs::path settings = target / "Settings.exe";
-      if (!ReplaceWithCopy(settingsProgram, settings, true, &error)) return false;
+      if (!ReplaceWithCopy(settingsProgram, settings, true, &error)) {
+        if (!hadExecutable) fs::remove(executable_, ec);  // made by this build
+        return false;
+      }
       if (icon.found) SetExeIcon(icon.path, settings);
     }
   }
+  stage.Keep();
   return true;
 }
 

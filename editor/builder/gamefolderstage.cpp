@@ -29,11 +29,15 @@ std::string Shown(const fs::path& p) { return platform::FromDiskName(p); }
 
 GameFolderStage::~GameFolderStage() {
   if (!stage_.empty()) platform::RemoveFolderTree(stage_);
+  if (!madeData_ || keep_) return;
+  for (const std::string& name : committed_) ::unlink((data_ / platform::ToDiskName(name)).c_str());
+  ::rmdir(data_.c_str());  // only when nothing else is in it
 }
 
 bool GameFolderStage::Open(const fs::path& dataFolder, std::string* error) {
   data_ = dataFolder;
   std::error_code ec;
+  madeData_ = !fs::exists(fs::symlink_status(data_, ec));
   fs::create_directories(data_, ec);
   if (ec || !fs::is_directory(data_, ec))
     return Fail(error, "Cannot create the folder " + Shown(data_) + ": " + (ec ? ec.message() : "not a folder"));
@@ -64,6 +68,7 @@ bool GameFolderStage::Commit(std::string* error) {
     const fs::path from = stage_ / platform::ToDiskName(name), to = data_ / platform::ToDiskName(name);
     if (std::rename(from.c_str(), to.c_str()) != 0)
       return Fail(error, "Cannot replace " + Shown(to) + ": " + std::strerror(errno));
+    committed_.push_back(name);
   }
   for (const std::string& name : dropped_) {
     const fs::path file = data_ / platform::ToDiskName(name);

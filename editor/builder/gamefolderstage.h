@@ -2,7 +2,8 @@
 // The files a build writes into a game's data folder are made under a staging folder inside it
 // (same disk, so putting them in place is a rename) and put in place together once all of them
 // are complete. A build that fails before that leaves the game built before exactly as it was;
-// the staging folder and everything in it go away with the stage.
+// the staging folder and everything in it go away with the stage. A data folder that the stage
+// made itself goes away with it too, with the files put there, unless the build kept it.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
   // Renames every staged file over its place in the data folder, then deletes the dropped
   // ones. A staged file that was not written is an error; nothing is renamed then.
   bool Commit(std::string* error = nullptr);
+  // The build succeeded: a data folder the stage made stays.
+  void Keep() { keep_ = true; }
 
   const std::filesystem::path& DataFolder() const { return data_; }
 
@@ -41,6 +44,9 @@ private:
   std::filesystem::path stage_;
   std::vector<std::string> staged_;
   std::vector<std::string> dropped_;
+  std::vector<std::string> committed_;
+  bool madeData_ = false;
+  bool keep_ = false;
 };
 
 // Copies `source` to `target` through a temporary file beside the target renamed over it, so a

@@ -36,10 +36,16 @@ bool AddPair(platform::ArchiveWriter& zip, const fs::path& png, const std::strin
          zip.AddFile(colourFile, colourName, error) && zip.AddFile(alphaFile, alphaName, error);
 }
 
+// The file name of a stored path; a path without a folder ("door.png") is its own file name.
+std::string StoredFileName(const std::string& storedPath) {
+  std::string name = common::FileNamePart(storedPath);
+  return name.empty() && common::FolderPart(storedPath).empty() ? storedPath : name;
+}
+
 }  // namespace
 
 std::string PairColourName(const std::string& storedPath) {
-  std::string name = common::FileNamePart(storedPath);
+  std::string name = StoredFileName(storedPath);
   name.resize(name.size() >= 3 ? name.size() - 3 : 0);
   return name + "pnj";
 }
@@ -63,7 +69,7 @@ bool PackMediaArchive(const MediaPackRequest& r, bool& written, const BuildStatu
     if (r.alpha && pair != r.alpha->end())
       ok = AddPair(zip, pair->second, PairColourName(e.path), r.scratch, error);
     else
-      ok = zip.AddFile(file.path, common::FileNamePart(e.path), error);
+      ok = zip.AddFile(file.path, StoredFileName(e.path), error);
   });
   if (!ok) return false;
   if (zip.Count() == 0) return true;

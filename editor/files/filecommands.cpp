@@ -23,6 +23,9 @@ ProjectFileCommands::ProjectFileCommands(Project& project, PoolTrees& trees, Fil
 std::filesystem::path ProjectFileCommands::ProjectFolder() const { return platform::ToDiskName(p_.ProjectDir); }
 
 std::filesystem::path ProjectFileCommands::ContainerPath() const {
+  if (!containerFile_.empty() && containerFile_.parent_path() == ProjectFolder() &&
+      ProjectNameOf(containerFile_) == p_.ProjectName())
+    return containerFile_;
   return ProjectFolder() / platform::ToDiskName(p_.ProjectName() + ".adv");
 }
 
@@ -53,6 +56,7 @@ CommandResult ProjectFileCommands::New() {
   p_.ReopenRoomWindow = p_.ReopenCursorWindow = p_.ReopenScriptWindow = false;
   allesneu(p_, &host_);
   ResetPoolTrees(trees_);
+  containerFile_.clear();
   ReopenWindows();
   p_.ProjectModified = false;
   return CommandResult::Done;
@@ -88,11 +92,13 @@ CommandResult ProjectFileCommands::OpenFile(const std::filesystem::path& file) {
   fresh.ReopenRoomWindow = p_.ReopenRoomWindow;
   fresh.ReopenCursorWindow = p_.ReopenCursorWindow;
   fresh.ReopenScriptWindow = p_.ReopenScriptWindow;
+  fresh.ImportOpening = p_.ImportOpening;
   fresh.EditorBusy = true;
   fresh.LastOpenDir = fresh.ProjectDir = platform::FromDiskName(folder);
   fresh.GameBuiltBefore = false;
   p_ = std::move(fresh);
   trees_ = std::move(opened.trees);
+  containerFile_ = folder / file.filename();
 
   if (p_.GameWidth != 640 && host_.IsOpen(ProjectWindow::Room)) host_.Close(ProjectWindow::Room);
   host_.ProjectLoaded();
@@ -153,8 +159,12 @@ CommandResult ProjectFileCommands::Save() {
 CommandResult ProjectFileCommands::SaveAs() {
   auto chosen = prompter_.ChooseProjectToSave(ProjectFolder(), p_.ProjectName());
   if (!chosen) return CommandResult::Cancelled;
-  p_.gamesetup.projectname = ProjectNameOf(*chosen);
-  p_.ProjectDir = platform::FromDiskName(std::filesystem::absolute(*chosen).parent_path());
+  const std::filesystem::path file = std::filesystem::absolute(*chosen);
+  p_.gamesetup.projectname = ProjectNameOf(file);
+  p_.ProjectDir = platform::FromDiskName(file.parent_path());
+  // A name that ends in ".adv" in any letter case is kept as chosen; any other gets ".adv".
+  const bool hasExtension = ProjectNameOf(file) != platform::FromDiskName(file.filename());
+  containerFile_ = hasExtension ? file : std::filesystem::path();
   return Save();
 }
 

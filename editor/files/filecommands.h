@@ -7,7 +7,9 @@
 // Opening parses the container into a fresh project and swaps it in only when the whole reading
 // succeeded: after a failure the previous project is as it was, nothing was written and
 // EditorBusy is clear. Saving writes the new container beside the old one and renames it over
-// it. The process's current folder is never changed.
+// it. The process's current folder is never changed. Save writes the file that was opened or
+// chosen with Save as under its exact name ("Castle.ADV" stays "Castle.ADV") as long as the
+// project keeps that name and folder; otherwise the project name + ".adv" in the project folder.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -68,6 +70,8 @@ public:
   CommandResult OpenFile(const std::filesystem::path& file);
   CommandResult Save();
   CommandResult SaveAs();
+  // The container Save writes (the project as last saved, for the project export).
+  std::filesystem::path ContainerPath() const;
 
   // The missing-files dialog: Add asks for a file and searches its folder; closing clears
   // EditorBusy.
@@ -81,7 +85,6 @@ public:
 
 private:
   std::filesystem::path ProjectFolder() const;
-  std::filesystem::path ContainerPath() const;
   void ReopenWindows();
   void CheckMissingFiles();
   CommandResult Fail(const std::string& message);
@@ -92,6 +95,8 @@ private:
   FileCommandHost& host_;
   FileCommandOptions options_;
   MissingFiles missing_;
+  // The container last opened or chosen with Save as; empty after New.
+  std::filesystem::path containerFile_;
 };
 
 // The project name of a container file: its file name without a final ".adv" (any letter

@@ -6,10 +6,10 @@
 // appended there as "*NEU*" + text; the plain text is appended at the same index to the list of
 // every named language. For speech and offspeech the speech file (lower case; none or "dontwait"
 // as " ") belongs to the text: a text is found only in a row whose speech file equals it (ignoring
-// case) at the same index, so a text spoken with two files has two rows, and a text id and its
-// voice id always name the same row. A text found again is marked "*CHE*" unless it carries a
-// mark already. Then the command names (walk, link and give texts and the shown verb texts) are
-// collected into the kommandos lists alike.
+// case) at the same index, where an empty stored entry counts as " ", so a text spoken with two
+// files has two rows, and a text id and its voice id always name the same row. A text found
+// again is marked "*CHE*" unless it carries a mark already. Then the command names (walk, link
+// and give texts and the shown verb texts) are collected into the kommandos lists alike.
 //
 // The clean-up afterwards goes over each origin list from its last entry to its first: "*CHE*"
 // is taken off, "*NEU*" stays, and every other entry is deleted together with the entry of the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editors/room/roomeditorstate.h"
 #include "editor/model/project.h"
 #include "editor/tree/pooltrees.h"
 #include "platform/instance/instancelock.h"
@@ -17,7 +18,10 @@ class QWidget;
 namespace quendrel {
 
 class CompanionStandIn;
+class ExchangeCommands;
+class MainExchangeHost;
 class ProjectFileCommands;
+class QtExchangePrompter;
 class QtFilePrompter;
 class MainWindow;
 class AboutBox;
@@ -51,6 +55,8 @@ public:
   PoolTrees& trees() { return trees_; }
   QtFilePrompter& prompter() { return *prompter_; }
   ProjectFileCommands& fileCommands() { return *files_; }
+  ExchangeCommands& exchangeCommands() { return *exchange_; }
+  QtExchangePrompter& exchangePrompter() { return *exchangePrompter_; }
   MainWindow& mainForm() { return *mainForm_; }
   GameSettingsDialog& gamesetup() { return *gamesetup_; }
   NameEntryDialog& texteingabe() { return *texteingabe_; }
@@ -60,6 +66,8 @@ public:
   LanguageTool& languagetool() { return *languagetool_; }
   QWidget& commandlist();
   QWidget& fontwindow();
+  // The room editor's state, which outlives its window.
+  RoomEditorState& roomEditorState() { return roomState_; }
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
 
 private:
@@ -67,10 +75,14 @@ private:
   platform::InstanceLock lock_;
   std::unique_ptr<UiMessages> ownMessages_;
   std::unique_ptr<Project> project_;
+  RoomEditorState roomState_;
   PoolTrees trees_;
   std::unique_ptr<QtFilePrompter> prompter_;
   std::unique_ptr<MainWindow> mainForm_;
   std::unique_ptr<ProjectFileCommands> files_;
+  std::unique_ptr<QtExchangePrompter> exchangePrompter_;
+  std::unique_ptr<MainExchangeHost> exchangeHost_;
+  std::unique_ptr<ExchangeCommands> exchange_;
   std::unique_ptr<CompanionStandIn> commandlist_;
   std::unique_ptr<NameEntryDialog> texteingabe_;
   std::unique_ptr<GameSettingsDialog> gamesetup_;

@@ -29,11 +29,15 @@ class GameLogic::Scripts final : public StepScripts {
   InterpreterScripts run_;
 };
 
-// The later stages as far as the engine has them: the interpreter's scheduling pass.
+// The later stages as far as the engine has them: the text-scene rows and the interpreter's
+// scheduling pass.
 class GameLogic::Stages final : public LaterStages {
  public:
   explicit Stages(script::Interpreter& interpreter) : interpreter_(interpreter) {}
-  void ScriptScheduling(World&, StageContext&) override { interpreter_.RunScripts(); }
+  void ScriptScheduling(World&, StageContext&) override {
+    interpreter_.TextSceneRows();
+    interpreter_.RunScripts();
+  }
 
  private:
   script::Interpreter& interpreter_;
@@ -44,6 +48,7 @@ GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& a
     : interpreter_(session.world(), host),
       scripts_(std::make_unique<Scripts>(interpreter_)),
       stages_(std::make_unique<Stages>(interpreter_)) {
+  interpreter_.SetClock(&clock);
   if (session.images() != nullptr && session.device() != nullptr) {
     media_ = std::make_unique<ImageCacheMedia>(*session.images(), *session.device());
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's core of a started game, assembled once and alike for the running game and the
 // headless tools: the script interpreter over the given host, and the logic step with
-//  - the interpreter for its script calls and its script-scheduling stage (RunScripts),
+//  - the interpreter for its script calls and its script-scheduling stage (TextSceneRows, then
+//    RunScripts), on the clock below for its real-time pauses,
 //  - the path finder for walking,
 //  - the session's image cache (on the session's device) for its media and the session's
 //    sound device for the walk sounds,

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/media/imagecache.h"
+#include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
@@ -21,6 +22,14 @@ void SessionScriptHost::LoadImage(const std::string& name) {
 
 void SessionScriptHost::LoadSound(const std::string& name, int mode) {
   if (SoundCache* sounds = session_.sounds()) sounds->loadsound(name, mode);
+}
+
+platform::AudioDevice* SessionScriptHost::Audio() { return session_.audio(); }
+
+std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
 }
 
 script::LocalTime SessionScriptHost::Now() {

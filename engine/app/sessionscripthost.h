@@ -1,6 +1,6 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
-// and sound caches, the local clock and the session's random generator. Whatever needs the
+// and sound caches, its sound device and media archives, the local clock and the session's random generator. Whatever needs the
 // game window (the pointer handlers, the system pointer, the window's position) does nothing
 // here; quitting is only noted (QuitAsked). AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
@@ -20,6 +20,8 @@ class SessionScriptHost : public script::ScriptHost {
   void RepeatClick() override {}
   void LoadImage(const std::string& name) override;
   void LoadSound(const std::string& name, int mode) override;
+  platform::AudioDevice* Audio() override;
+  std::filesystem::path UnpackedSound(const std::string& file) override;
   // Save games are not connected yet: nothing is written or read.
   void SaveGame(int slot) override { (void)slot; }
   void LoadGame(int slot) override { (void)slot; }

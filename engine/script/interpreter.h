@@ -21,6 +21,7 @@
 #include "engine/script/executor/commandtable.h"
 #include "engine/script/scripthost.h"
 #include "engine/world/world.h"
+#include "platform/canvas/frametimer.h"
 
 namespace quenplay::script {
 
@@ -65,6 +66,12 @@ class Interpreter {
   // One scheduling pass of the logic step: timers, video end, main script, cutscene, enter/exit
   // queue, functions, main queue, loop 1, loop 2, then the pending action.
   void RunScripts();
+  // The text scene's rows step, run by the logic step right before RunScripts: builds the rows
+  // of the current level when they are due and ends a scene that has nothing to offer.
+  void TextSceneRows();
+  // The player picks the offered row at `position` (1-based, as the panel lists them) while the
+  // scene waits for a choice: its block is queued and the panel fades out. Nothing otherwise.
+  void ChooseTextSceneRow(int position);
   // Runs one command line at once; unknown commands do nothing.
   void ExecuteScriptCommand(std::string_view line);
   // Finds the block of `event` under `keyword` in a script and queues it (mode 0) or keeps it in
@@ -108,12 +115,19 @@ class Interpreter {
   // must not be CurrentLine itself (a break changes CurrentLine while the line runs).
   bool RunSourceCommand(std::string_view line, RunSource source, int functionSlot = 0);
   // Runs function slot `slot` from its read position until "end", a wait, a break or (for a
-  // pausing slot) an interruption; at "end" its count goes down and the slot is freed at 0.
-  void RunFunctionSlot(int slot);
+  // pausing slot, unless `honourPause` is false) an interruption; at "end" its count goes down
+  // and the slot is freed at 0. The function command starts a function so, pause or not.
+  void RunFunctionSlot(int slot, bool honourPause = true);
   // True once a runaway ended the current step: every source stops.
   bool StepEnded() const { return stepEnded_; }
   // Ends the step with a console line.
   void EndStep(const std::string& reason);
+
+  // The clock of the logic step's gates, which a real-time pause (moviewait) is measured on;
+  // until one is given, a steady clock. Must outlive the interpreter.
+  void SetClock(const platform::Clock* clock) { clock_ = clock; }
+  // That clock's reading in days, as the logic step compares it with MovieWaitEnd.
+  double ClockDays() const;
 
   // Replaces the handler of a command (and of its twin); unknown names change nothing.
   void SetHandler(std::string_view name, CommandHandler handler);
@@ -124,6 +138,7 @@ class Interpreter {
 
   World& world_;
   ScriptHost& host_;
+  const platform::Clock* clock_ = nullptr;
   std::array<CommandHandler, kHandlerCount> handlers_{};
   struct NameHash {
     using is_transparent = void;

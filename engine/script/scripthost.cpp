@@ -16,6 +16,15 @@ void RecordingScriptHost::LoadImage(const std::string& name) {
 
 void RecordingScriptHost::LoadSound(const std::string& name, int mode) {
   calls.push_back("LoadSound " + name + " " + std::to_string(mode));
+  if (loadSound) loadSound(name, mode);
+}
+
+std::filesystem::path RecordingScriptHost::UnpackedSound(const std::string& file) {
+  calls.push_back("UnpackedSound " + file);
+  for (const auto& [name, path] : soundFiles) {
+    if (name == file) return path;
+  }
+  return {};
 }
 
 void RecordingScriptHost::SaveGame(int slot) {

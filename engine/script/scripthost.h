@@ -1,15 +1,20 @@
 #pragma once
 // What the interpreter asks of the engine around it: the pointer handler, the media loaders,
-// save games, the developer console, quitting, the clock and a random generator.
+// the sound device, save games, the developer console, quitting, the clock and a random
+// generator.
 //
 // The engine gives the interpreter one ScriptHost; tests use RecordingScriptHost, which does
 // nothing but note every call and answers from fields a test sets.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/world/tables.h"
+#include "platform/audio/audiodevice.h"
 
 namespace quenplay::script {
 
@@ -34,6 +39,14 @@ class ScriptHost {
   virtual void RepeatClick() = 0;
   virtual void LoadImage(const std::string& name) = 0;
   virtual void LoadSound(const std::string& name, int mode) = 0;
+  // The sound device the game plays through; null when it has none.
+  virtual platform::AudioDevice* Audio() { return nullptr; }
+  // The sound file `file` (a bare name) in data/temp, unpacked from sfx.dat when it is not
+  // there yet; empty when it cannot be had.
+  virtual std::filesystem::path UnpackedSound(const std::string& file) {
+    (void)file;
+    return {};
+  }
   virtual void SaveGame(int slot) = 0;
   virtual void LoadGame(int slot) = 0;
   // Closes the game's main window (the engine's shutdown follows).
@@ -50,7 +63,8 @@ class ScriptHost {
 
 // Notes every call in `calls` ("PointerMoved 10 20", "LoadGame 3" ...) and console lines in
 // `console`; the clock, the pointer and the window origin are fields; Random is a seeded
-// generator.
+// generator. Sound: Audio() is the field `audio`; LoadSound also hands its call to
+// `loadSound` when set (a test's sound cache); UnpackedSound answers from `soundFiles`.
 class RecordingScriptHost : public ScriptHost {
  public:
   explicit RecordingScriptHost(std::uint32_t seed = 1) : random_(seed) {}
@@ -60,6 +74,8 @@ class RecordingScriptHost : public ScriptHost {
   void RepeatClick() override;
   void LoadImage(const std::string& name) override;
   void LoadSound(const std::string& name, int mode) override;
+  platform::AudioDevice* Audio() override { return audio; }
+  std::filesystem::path UnpackedSound(const std::string& file) override;
   void SaveGame(int slot) override;
   void LoadGame(int slot) override;
   void Quit() override;
@@ -74,6 +90,9 @@ class RecordingScriptHost : public ScriptHost {
   LocalTime now;
   IntPoint pointer;
   IntPoint clientOrigin;
+  platform::AudioDevice* audio = nullptr;
+  std::function<void(const std::string& name, int mode)> loadSound;
+  std::vector<std::pair<std::string, std::filesystem::path>> soundFiles;  // bare name, path
 
  private:
   std::mt19937 random_;

@@ -190,18 +190,21 @@ void ScriptsAndTexts(Project& p, PoolTrees& trees) {
   p.CompletionLists.AddSorted(kScriptWords, "main");
 
   RLang& origin = p.Languages[0];
-  origin.speech = {"Where am I?", "Welcome to the demo.", "A rusty key.", "Lamp oil.", "Hello there.", "A draughty spot."};
-  origin.voicespeech = Lines(origin.speech.size());
+  // Every speech text of the scripts, so the language tool finds each one translated. A speech
+  // without a speech file stores " ", as the language file does.
+  origin.speech = {"Where am I?", "Welcome to the demo.", "A rusty key.", "Lamp oil.", "Hello there.", "A draughty spot.",
+                   "It is a door.", "It is a lamp."};
+  origin.voicespeech = Lines(origin.speech.size(), " ");
   const struct { const char* name; std::vector<std::string> speech; } languages[] = {
       {"English", origin.speech},
       {"Deutsch", {"Wo bin ich?", "Willkommen in der Demo.", "Ein rostiger Schl\xFCssel.", "Lampen\xF6l.", "Hallo.",
-                   "Hier zieht es."}},
+                   "Hier zieht es.", "Das ist eine T\xFCr.", "Das ist eine Lampe."}},
   };
   for (int s = 1; s <= 2; ++s) {
     RLang& lang = p.Languages[s];
     lang.name = languages[s - 1].name;
     lang.speech = languages[s - 1].speech;
-    lang.voicespeech = Lines(lang.speech.size());
+    lang.voicespeech = Lines(lang.speech.size(), " ");
     p.CompletionLists.AddSorted(kLanguageWords, lang.name);
   }
 }

@@ -1,12 +1,15 @@
 #include <ostream>
 #include <system_error>
+#include <vector>
 
+#include "editor/builder/buildchecks.h"
 #include "editor/builder/builtinfont.h"
 #include "editor/builder/gamebuilder.h"
 #include "editor/files/filecommands.h"
 #include "editor/texts/uitexts.h"
 #include "platform/fs/diskname.h"
 #include "tools/quendrel-tool/subcommands.h"
+#include "tools/quendrel-tool/toolprompters.h"
 
 namespace quendrel::tool {
 
@@ -23,17 +26,6 @@ fs::path EditorFolder() {
   if (fs::exists(InstallDataFolder(beside) / "engine.dat", ec)) return beside;
   return self;
 }
-
-// No dialogs: every question of the file commands is cancelled, every message printed.
-struct ToolFilePrompter : FilePrompter {
-  std::ostream& err;
-  explicit ToolFilePrompter(std::ostream& e) : err(e) {}
-  Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
-  void ShowMessage(const std::string& text) override { err << text << "\n"; }
-  std::optional<fs::path> ChooseProjectToOpen(const fs::path&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseProjectToSave(const fs::path&, const std::string&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseFileInFolder() override { return std::nullopt; }
-};
 
 // The build's dialogs answered: the executable named on the command line, "update" to the
 // question whether to update the game built before, and no test run.
@@ -52,18 +44,53 @@ struct ToolBuildHost : BuildHost {
   void RunProjectSave() override { commands.Save(); }
 };
 
+// The folders of `folder` that do not exist yet, outermost first.
+std::vector<fs::path> MissingFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  std::error_code ec;
+  for (fs::path f = folder; !f.empty() && !fs::exists(fs::symlink_status(f, ec)); f = f.parent_path()) {
+    missing.insert(missing.begin(), f);
+    if (f == f.parent_path()) break;
+  }
+  return missing;
+}
+
+// The folders a build makes for its game, taken away again unless the build succeeded (only
+// while they are empty: nothing but what this build made is removed).
+class MadeFolders {
+public:
+  bool Make(const fs::path& folder, std::ostream& err) {
+    for (const fs::path& f : MissingFolders(folder)) {
+      std::error_code ec;
+      if (!fs::create_directory(f, ec) && ec) {
+        err << "quendrel-tool: cannot make " << platform::FromDiskName(f) << ": " << ec.message() << "\n";
+        return false;
+      }
+      made_.push_back(f);
+    }
+    return true;
+  }
+  void Keep() { made_.clear(); }
+  ~MadeFolders() {
+    std::error_code ec;
+    for (auto f = made_.rbegin(); f != made_.rend(); ++f) fs::remove(*f, ec);
+  }
+
+private:
+  std::vector<fs::path> made_;
+};
+
 }  // namespace
 
 int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2) {
-    err << "usage: quendrel-tool build IN.adv GAMEDIR/NAME\n";
+    err << "usage: quendrel-tool build " << kBuildUsage << "\n";
     return 1;
   }
   std::error_code ec;
-  const fs::path executable = fs::absolute(args[1], ec);
-  fs::create_directories(executable.parent_path(), ec);
-  if (ec) {
-    err << "quendrel-tool: cannot make " << executable.parent_path().string() << ": " << ec.message() << "\n";
+  const fs::path executable = args[1].empty() ? fs::path() : fs::absolute(args[1], ec).lexically_normal();
+  if (auto message = CheckGameTarget(executable)) {
+    err << *message << "\n";
     return 1;
   }
   Project project;
@@ -81,7 +108,9 @@ int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
   ToolBuildPrompter prompter(executable, err);
   ToolBuildHost host(commands);
   GameBuilder builder(project, prompter, host, {InstallDataFolder(editorDir)});
-  if (RunBuild(builder) != BuildOutcome::Created) return 1;
+  MadeFolders folders;
+  if (!folders.Make(executable.parent_path(), err) || RunBuild(builder) != BuildOutcome::Created) return 1;
+  folders.Keep();
   out << GetLangText(134) << " " << executable.string() << GetLangText(135) << "\n";
   return 0;
 }

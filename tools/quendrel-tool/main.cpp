@@ -12,8 +12,16 @@ using quendrel::tool::Subcommand;
 constexpr Subcommand kSubcommands[] = {
     {"resave", "IN.adv OUT.adv", "open a project and save it again", quendrel::tool::Resave},
     {"check", "IN.adv", "check the scripts of a project", quendrel::tool::Check},
-    {"build", "IN.adv GAMEDIR/NAME", "build the game of a project", quendrel::tool::Build},
+    {"build", quendrel::tool::kBuildUsage, quendrel::tool::kBuildSummary, quendrel::tool::Build},
     {"builtin-font", "OUT", "write the built-in font archive", quendrel::tool::BuiltInFont},
+    {"export-project", "IN.adv OUT.adz", "export a project with its media", quendrel::tool::ExportProject},
+    {"import-project", "IN.adz DIR", "import a project into DIR and save it there", quendrel::tool::ImportProject},
+    {"export-room", "IN.adv ROOM OUT.adr", "export a room", quendrel::tool::ExportRoom},
+    {"import-room", "IN.adv FILE.adr", "import a room into IN.adv and save IN.adv", quendrel::tool::ImportRoom},
+    {"export-character", "IN.adv CHAR OUT.adc", "export a character", quendrel::tool::ExportCharacter},
+    {"import-character", "IN.adv FILE.adc", "import a character into IN.adv and save IN.adv",
+     quendrel::tool::ImportCharacter},
+    {"export-dialogues", "IN.adv DIR", "write the dialogue files of a project into DIR", quendrel::tool::ExportDialogues},
 };
 
 void Usage(std::ostream& out) {

@@ -203,7 +203,8 @@ ConditionOutcome BoolCondition(Interpreter& in, const Args& a) {
 
 ConditionOutcome LinkCondition(const World& w, std::string_view text) {
   const std::string& item = w.pointer.LinkItem;
-  if (item.empty()) return Holds(text == "[empty]");
+  // "[empty]" and an empty argument both hold while no item is in use.
+  if (item.empty()) return Holds(text == "[empty]" || text.empty());
   return Holds(text == "[any]" || text == "any" || item == text);
 }
 

@@ -1,7 +1,8 @@
 // Event blocks: "on (click) { ... }", "level (2) { ... }", "row (3; text; true) { ... }". The
 // block of one event is found by walking the script text and handed to a queue or a slot.
-#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "common/text/fields.h"
 #include "common/text/lowercase.h"
@@ -11,59 +12,76 @@ namespace quenplay::script {
 
 namespace {
 
-// Walks a script's lines as one text, character by character, passing line ends.
-class TextWalk {
+// A script's lines as one text: the walk passes from the end of a line to the start of the
+// next with nothing between them. A single line is looked at in place.
+class FlatScript {
  public:
-  explicit TextWalk(const StringList& lines) : lines_(lines) { SkipEmptyLines(); }
-
-  bool AtEnd() const { return line_ >= lines_.size(); }
-  char Current() const { return lines_[line_][column_]; }
-  void Advance() {
-    ++column_;
-    if (column_ >= lines_[line_].size()) {
-      ++line_;
-      column_ = 0;
-      SkipEmptyLines();
+  explicit FlatScript(const StringList& lines) {
+    if (lines.size() == 1) {
+      text_ = lines[0];
+      return;
     }
+    std::size_t total = 0;
+    for (const std::string& line : lines) total += line.size();
+    joined_.reserve(total);
+    for (const std::string& line : lines) joined_ += line;
+    text_ = joined_;
   }
+  FlatScript(const FlatScript&) = delete;
+  FlatScript& operator=(const FlatScript&) = delete;
+
+  std::string_view text() const { return text_; }
 
  private:
-  void SkipEmptyLines() {
-    while (line_ < lines_.size() && lines_[line_].empty()) ++line_;
-  }
-
-  const StringList& lines_;
-  std::size_t line_ = 0;
-  std::size_t column_ = 0;
+  std::string joined_;
+  std::string_view text_;
 };
 
-bool EndsWithKeyword(const std::string& text, std::string_view keyword) {
-  if (text.size() < keyword.size()) return false;
-  const std::size_t start = text.size() - keyword.size();
-  for (std::size_t i = 0; i < keyword.size(); ++i) {
-    if (common::LowerChar(text[start + i]) != keyword[i]) return false;
-  }
-  // "gotolevel (2)" is a command, not a header: the keyword must not end the word goto. With
-  // fewer than four characters before the keyword, the text's first four are compared.
-  const std::size_t from = start >= 4 ? start - 4 : 0;
-  const std::size_t count = start >= 4 ? 4 : std::min<std::size_t>(4, text.size());
-  static constexpr std::string_view kGoto = "goto";
-  if (count != 4) return true;
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (common::LowerChar(text[from + i]) != kGoto[i]) return true;
-  }
-  return false;
+// LowerChar of every byte, looked up once per character walked.
+const std::array<char, 256>& LowerTable() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+      t[static_cast<std::size_t>(c)] = common::LowerChar(static_cast<char>(c));
+    }
+    return t;
+  }();
+  return table;
 }
 
-// One body: a braced group up to its matching "}" or one command up to its ")". The first body
-// of a block is stored without its final "}".
-std::string TakeBody(TextWalk& walk, bool first) {
+char Lower(char c) { return LowerTable()[static_cast<unsigned char>(c)]; }
+
+bool SameLower(std::string_view text, std::string_view lower) {
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    if (Lower(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+// Whether the text walked so far, t[from..end), ends with the keyword as a header: it ends with
+// the keyword in any case, and the four characters before it are not "goto" (with fewer than
+// four before it, the first four of the walked text are compared).
+bool EndsWithHeader(std::string_view t, std::size_t from, std::size_t end,
+                    std::string_view keyword) {
+  const std::size_t length = end - from;
+  if (length < keyword.size()) return false;
+  const std::size_t start = end - keyword.size();
+  if (!SameLower(t.substr(start, keyword.size()), keyword)) return false;
+  static constexpr std::string_view kGoto = "goto";
+  if (start - from >= 4) return !SameLower(t.substr(start - 4, 4), kGoto);
+  if (length < 4) return true;
+  return !SameLower(t.substr(from, 4), kGoto);
+}
+
+// One body from position `at` (a non-blank character): a braced group up to its matching "}"
+// or one command up to its ")"; `at` moves past it. The first body of a block is stored
+// without its final "}".
+std::string TakeBody(std::string_view t, std::size_t& at, bool first) {
   std::string body;
-  if (walk.Current() == '{') {
+  if (t[at] == '{') {
     int depth = 0;
-    while (!walk.AtEnd()) {
-      const char c = walk.Current();
-      walk.Advance();
+    while (at < t.size()) {
+      const char c = t[at++];
       if (c == '{') ++depth;
       if (c == '}' && --depth == 0) {
         if (!first) body += c;
@@ -73,17 +91,15 @@ std::string TakeBody(TextWalk& walk, bool first) {
     }
     return body;
   }
-  while (!walk.AtEnd()) {
-    const char c = walk.Current();
-    walk.Advance();
-    body += c;
-    if (c == ')') break;
-  }
+  const std::size_t close = t.find(')', at);
+  const std::size_t end = close == std::string_view::npos ? t.size() : close + 1;
+  body.assign(t.substr(at, end - at));
+  at = end;
   return body;
 }
 
 bool BeginsWithIf(const std::string& body) {
-  return body.size() >= 2 && common::LowerChar(body[0]) == 'i' && common::LowerChar(body[1]) == 'f';
+  return body.size() >= 2 && Lower(body[0]) == 'i' && Lower(body[1]) == 'f';
 }
 
 }  // namespace
@@ -93,43 +109,50 @@ void Interpreter::QueueScriptBlock(const StringList& script, std::string_view ev
   const std::string keyword = common::LowerCase(keywordText);
   if (keyword.empty()) return;
   const bool row = keyword == "row";
-  TextWalk walk(script);
-  std::string running;
-  bool matched = false;
+  const FlatScript flat(script);
+  const std::string_view t = flat.text();
+  // Only a character that lower-cases to the keyword's last one can end a header.
+  const char last = keyword.back();
+  // The text walked so far is t[from..p]: a header found starts it again at its keyword.
+  std::size_t from = 0;
+  std::size_t p = 0;
+  std::size_t bodyAt = std::string_view::npos;
   std::string rowArgs;
-  while (!walk.AtEnd() && !matched) {
-    running += walk.Current();
-    walk.Advance();
-    if (!EndsWithKeyword(running, keyword)) continue;
-    running = keyword;
-    while (!walk.AtEnd()) {
-      const char c = walk.Current();
-      walk.Advance();
-      running += c;
-      if (c == ')') break;
+  while (p < t.size()) {
+    const std::size_t end = p + 1;
+    if (Lower(t[p]) != last || !EndsWithHeader(t, from, end, keyword)) {
+      p = end;
+      continue;
     }
-    std::string args = common::TextInParens(running);
+    from = end - keyword.size();
+    const std::size_t close = t.find(')', end);
+    const std::size_t headerEnd = close == std::string_view::npos ? t.size() : close + 1;
+    std::string args = common::TextInParens(keyword + std::string(t.substr(end, headerEnd - end)));
     const std::size_t b = args.find_first_not_of(' ');
     args =
         b == std::string::npos ? std::string() : args.substr(b, args.find_last_not_of(' ') - b + 1);
     const std::string first = common::GetArgument(args, 1);
-    matched = row ? !first.empty() && !event.empty() && first[0] == event[0] : first == event;
-    if (matched && row) rowArgs = args;
+    const bool matched =
+        row ? !first.empty() && !event.empty() && first[0] == event[0] : first == event;
+    p = headerEnd;
+    if (matched) {
+      if (row) rowArgs = std::move(args);
+      bodyAt = headerEnd;
+      break;
+    }
   }
-  if (!matched) return;
+  if (bodyAt == std::string_view::npos) return;
   if (row) world_.script.RowArgs = rowArgs;
 
   std::string block;
   bool first = true;
-  for (;;) {
-    std::string blanks;
-    while (!walk.AtEnd() && walk.Current() == ' ') {
-      blanks += ' ';
-      walk.Advance();
-    }
-    if (walk.AtEnd()) break;
-    const std::string body = TakeBody(walk, first);
-    if (!first) block += blanks;
+  for (std::size_t at = bodyAt;;) {
+    const std::size_t next = t.find_first_not_of(' ', at);
+    if (next == std::string_view::npos) break;
+    const std::size_t blanks = next - at;
+    at = next;
+    const std::string body = TakeBody(t, at, first);
+    if (!first) block.append(blanks, ' ');
     block += body;
     first = false;
     if (!BeginsWithIf(body)) break;

@@ -16,7 +16,7 @@ std::optional<int> NumberArgument(Interpreter& interpreter, std::string_view tex
   return common::StrToInt(*value);
 }
 
-std::optional<int> SecondsArgument(Interpreter& interpreter, std::string_view text) {
+std::optional<double> SecondsValue(Interpreter& interpreter, std::string_view text) {
   const std::string t = interpreter.ExpandText(text, true);
   const std::size_t p = t.find_last_of(".,");
   double seconds = 0.0;
@@ -34,7 +34,13 @@ std::optional<int> SecondsArgument(Interpreter& interpreter, std::string_view te
       seconds += scale * (t[k] - '0');
     }
   }
-  const int64_t steps = common::Round(seconds * 50.0);
+  return seconds;
+}
+
+std::optional<int> SecondsArgument(Interpreter& interpreter, std::string_view text) {
+  const auto seconds = SecondsValue(interpreter, text);
+  if (!seconds) return std::nullopt;
+  const int64_t steps = common::Round(*seconds * 50.0);
   if (steps > INT32_MAX || steps < INT32_MIN) return std::nullopt;
   return static_cast<int>(steps);
 }

@@ -22,6 +22,8 @@ std::optional<int> NumberArgument(Interpreter& interpreter, std::string_view tex
 // up to three decimals after its last "." or ",", times 50, rounded. Empty optional when it is
 // no number.
 std::optional<int> SecondsArgument(Interpreter& interpreter, std::string_view text);
+// The same text as seconds, before they become steps.
+std::optional<double> SecondsValue(Interpreter& interpreter, std::string_view text);
 
 // A character argument: the placed character named by argument n ("self" is SelfChar's
 // character or else the focus character), searched in 1..RoomCharCount.

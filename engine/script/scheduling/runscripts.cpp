@@ -71,8 +71,9 @@ void Interpreter::RunScripts() {
   // 1. Timers: only in normal play.
   if (!read.TextMode.active && !read.CutMode.running && read.view.FadeState == "voll" &&
       !read.view.MenuRoomShown) {
-    const int last = read.ScriptTimers.HighestSlot();
-    for (int i = 1; i <= last && !stepEnded_; ++i) {
+    // A timer set by a command that fires here is visited in this pass when its slot comes
+    // later, whether or not the slot was ever used before: the bound is read every time.
+    for (int i = 1; i <= read.ScriptTimers.HighestSlot() && !stepEnded_; ++i) {
       if (read.ScriptTimers[i].command.empty() || read.ScriptTimers[i].steps <= 0) continue;
       if (--w.ScriptTimers[i].steps > 0) continue;
       const std::string command = read.ScriptTimers[i].command;
@@ -134,8 +135,9 @@ void Interpreter::RunScripts() {
   if (stepEnded_) return;
 
   // 8. Functions.
-  const int lastSlot = read.FunctionSlots.HighestSlot();
-  for (int slot = 1; slot <= lastSlot && !stepEnded_; ++slot) {
+  // A function started by another one in this pass runs in it when its slot comes later: the
+  // bound is read every time, so a slot never used before is no exception.
+  for (int slot = 1; slot <= read.FunctionSlots.HighestSlot() && !stepEnded_; ++slot) {
     const Rfunction& f = read.FunctionSlots[slot];
     if (!f.name.empty() && !f.lines.empty() && f.wait == 0) RunFunctionSlot(slot);
     if (stepEnded_) return;

@@ -84,14 +84,14 @@ bool Interpreter::RunSourceCommand(std::string_view line, RunSource source, int 
   return !stepEnded_;
 }
 
-void Interpreter::RunFunctionSlot(int slot) {
+void Interpreter::RunFunctionSlot(int slot, bool honourPause) {
   const World& read = world_;
   if (!read.FunctionSlots.Created(slot)) return;
   const std::string tag = "obf" + std::to_string(slot);
   std::string command = NextScriptCommand(tag);
   while (command != kEndMarker) {
     const Rfunction& f = read.FunctionSlots[slot];
-    if (f.wait != 0 || (f.pause && FunctionInterrupted(read))) return;
+    if (f.wait != 0 || (honourPause && f.pause && FunctionInterrupted(read))) return;
     world_.FunctionSlots[slot].ran = true;
     if (!RunSourceCommand(command, RunSource::Function, slot)) return;
     // A break has ended this run of the function.

@@ -61,25 +61,46 @@ TEST(GameBuilderRefusals, NothingIsWrittenAndTheMessageTellsWhy) {
        [](const DemoBuild&) { return Text("You have to save your project first."); }},
       {"target is the editor's folder", [](DemoBuild& b) { b.prompter.executable = b.editorDir / "Demo"; },
        [](const DemoBuild&) { return Text("Please select not the folder of the Quendrel Editor!"); }},
-      {"target inside the editor's folder",
+      {"the editor's folder by another spelling",
        [](DemoBuild& b) {
          fs::create_directories(b.editorDir / "games");
-         b.prompter.executable = b.editorDir / "games" / ".." / "games" / "Demo";
+         b.prompter.executable = b.editorDir / "games" / ".." / "Demo";
+       },
+       [](const DemoBuild&) { return Text("Please select not the folder of the Quendrel Editor!"); }},
+      {"target whose data folder is the install's",
+       [](DemoBuild& b) {
+         b.project.EditorDir = (b.dir / "elsewhere").string();
+         b.prompter.executable = b.editorDir / "Demo";
        },
        [](const DemoBuild&) { return Text("Please select not the folder of the Quendrel Editor!"); }},
       {"dialog cancelled", [](DemoBuild& b) { b.prompter.executable.reset(); },
        [](const DemoBuild&) { return Text(""); }, BuildOutcome::Cancelled},
+      {"an existing folder as the game's name",
+       [](DemoBuild& b) { fs::create_directories(b.game); },
+       [](const DemoBuild& b) {
+         return b.game.string() + " is a folder. Choose a file name for the game, not a folder.";
+       }},
+      {"no name for the game", [](DemoBuild& b) { b.prompter.executable = b.game.parent_path() / ""; },
+       [](const DemoBuild& b) {
+         return "No file name was given for the game in " + b.game.parent_path().string() + ".";
+       }},
+      {"a file where the data folder goes",
+       [](DemoBuild& b) { testsupport::WriteFileBytes(b.Data(), "not a folder"); },
+       [](const DemoBuild& b) {
+         return "The game's data folder " + b.Data().string() + " cannot be made: a file of that name is there.";
+       }},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
     DemoBuild b;
     ASSERT_EQ(b.setupError, "");
     c.arrange(b);
+    const std::vector<std::string> gameFiles = b.GameFiles();
     EXPECT_EQ(b.Build(), c.outcome);
     const std::string message = c.message(b);
     EXPECT_EQ(b.prompter.Errors(), message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
     EXPECT_FALSE(AskedSuccess(b));
-    EXPECT_EQ(b.GameFiles(), std::vector<std::string>{});
+    EXPECT_EQ(b.GameFiles(), gameFiles) << "nothing written into the game's folder";
     std::vector<std::string> editorFiles;
     for (const auto& e : fs::recursive_directory_iterator(b.editorDir))
       if (e.is_regular_file()) editorFiles.push_back(fs::relative(e.path(), b.editorDir).string());
@@ -89,6 +110,17 @@ TEST(GameBuilderRefusals, NothingIsWrittenAndTheMessageTellsWhy) {
     EXPECT_FALSE(b.project.EditorBusy);
     EXPECT_FALSE(b.Builder().TimerEnabled());
   }
+}
+
+TEST(GameBuilderRefusals, AGamesFolderBelowTheEditorsFolderIsAllowed) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  fs::create_directories(b.editorDir / "games");
+  b.prompter.executable = b.editorDir / "games" / "Demo";
+  EXPECT_EQ(b.Build(), BuildOutcome::Created);
+  EXPECT_EQ(b.prompter.Errors(), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(b.editorDir / "games" / "data" / "game.dat"));
+  EXPECT_TRUE(fs::exists(b.editorDir / "games" / "Demo"));
 }
 
 // Limits the size of every file this process writes, as a full disk does.
@@ -178,6 +210,41 @@ TEST(GameBuilderFailures, ThePreviousGameStaysWhole) {
     EXPECT_TRUE(b.project.ImagesChanged) << "the next build repacks";
     EXPECT_FALSE(b.project.EditorBusy);
     EXPECT_FALSE(fs::exists(b.projectDir / "Demo.001"));
+  }
+}
+
+TEST(GameBuilderFailures, AFailedFirstBuildTakesAwayWhatItMade) {
+  const struct {
+    const char* name;
+    std::function<void(DemoBuild&)> arrange;  // between phase 1 and phase 2
+    std::vector<std::string> left;            // the game folder's files afterwards
+    std::string messagePart;
+  } cases[] = {
+      {"image file gone before phase 2", [](DemoBuild& b) { fs::remove(b.mediaDir / "hall.png"); }, {},
+       "hall.png is not existent."},
+      // The data folder is complete by then; the engine cannot take the folder's place.
+      {"a folder took the executable's place", [](DemoBuild& b) { fs::create_directories(b.game / "inside"); },
+       {"Demo", "Demo/inside"}, "Is a directory"},
+      {"a folder took the settings program's place",
+       [](DemoBuild& b) {
+         testsupport::WriteFileBytes(b.installData / "engine.da2", "settings program");
+         fs::create_directories(b.game.parent_path() / "Settings.exe" / "inside");
+       },
+       {"Settings.exe", "Settings.exe/inside"}, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoBuild b;
+    ASSERT_EQ(b.setupError, "");
+    b.Builder().projectmakegameExecute();
+    ASSERT_EQ(b.Builder().Outcome(), BuildOutcome::Waiting);
+    c.arrange(b);
+    b.Builder().delayTimer();
+    b.Builder().delayTimer();
+    EXPECT_EQ(b.Builder().Outcome(), BuildOutcome::Failed);
+    ASSERT_EQ(b.prompter.Errors().size(), 1u);
+    EXPECT_NE(b.prompter.Errors()[0].find(c.messagePart), std::string::npos) << b.prompter.Errors()[0];
+    EXPECT_EQ(b.GameFiles(), c.left) << "no data folder of this build stays behind";
   }
 }
 

@@ -155,6 +155,71 @@ TEST(GameBuilder, BuildsTheDemoGameFolder) {
   EXPECT_TRUE(quenplay::LoadFonts(*built.world, archives, canvas, fontError)) << fontError;
 }
 
+TEST(GameBuilder, TheDemoKeepsItsTranslationsThroughEveryBuild) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  // make-demo stores "no speech file" as the files do: a single blank.
+  for (int s = 0; s <= 2; ++s)
+    for (const std::string& voice : b.project.Languages[s].voicespeech) EXPECT_EQ(voice, " ") << "slot " << s;
+  const quendrel::Lines english = b.project.Languages[1].speech, german = b.project.Languages[2].speech;
+  ASSERT_EQ(german.front(), "Wo bin ich?");
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE("build " + std::to_string(build));
+    b.prompter.answers = {true, false};  // the second build updates the first
+    ASSERT_EQ(b.Build(), BuildOutcome::Created);
+    EXPECT_EQ(b.project.Languages[1].speech, english);
+    EXPECT_EQ(b.project.Languages[2].speech, german);
+    EXPECT_NE(Member(b.Data() / "game.dat", "game.004").find("\r\nWo bin ich?\r\n"), std::string::npos);
+    Built built = LoadBuilt(b);
+    ASSERT_TRUE(built.ok) << built.error;
+    ASSERT_FALSE(built.world->Languages[2].speech.empty());
+    EXPECT_EQ(built.world->Languages[2].speech[0], "Wo bin ich?");
+    EXPECT_EQ(built.world->Languages[1].speech[0], "Where am I?");
+  }
+}
+
+TEST(GameBuilder, MediaStoredWithBareFileNamesArePackedUnderThoseNames) {
+  DemoBuild b;
+  ASSERT_EQ(b.setupError, "");
+  // Stored without a folder: the files lie in the project folder.
+  const struct {
+    quendrel::mediaspeicher* table;
+    const char* name;
+    const char* file;
+  } bare[] = {{&b.project.Images, "door", "door.png"}, {&b.project.Images, "hall", "hall.png"},
+              {&b.project.Sounds, "creak", "creak.wav"}};
+  for (const auto& m : bare) {
+    fs::copy_file(b.mediaDir / m.file, b.projectDir / m.file);
+    const int slot = m.table->FindExact(m.name);
+    ASSERT_GT(slot, 0) << m.name;
+    m.table->Edit(slot)->path = m.file;
+  }
+  ASSERT_EQ(b.Build(), BuildOutcome::Created);
+  EXPECT_EQ(b.prompter.Errors(), std::vector<std::string>{});
+
+  const struct {
+    const char* archive;
+    const char* member;
+  } members[] = {{"gfx.dat", "door.pnj"}, {"gfx.dat", "door.pna"}, {"gfx.dat", "hall.png"}, {"sfx.dat", "creak.wav"}};
+  for (const auto& m : members) EXPECT_NE(Member(b.Data() / m.archive, m.member), "") << m.archive << " " << m.member;
+  platform::ArchiveReader gfx;
+  ASSERT_TRUE(gfx.OpenFile(b.Data() / "gfx.dat"));
+  for (const auto& member : gfx.Members()) EXPECT_GT(member.name.size(), 4u) << "a member named by its extension alone";
+  EXPECT_NE(Member(b.Data() / "game.dat", "game.001").find("door\r\ndoor.pnj\r\n"), std::string::npos);
+
+  // The engine finds the pair under the image's name.
+  Built built = LoadBuilt(b);
+  ASSERT_TRUE(built.ok) << built.error;
+  quenplay::MediaArchives archives(built.data.dataFolder, built.data.archivePassword);
+  platform::RecordingCanvas canvas;
+  std::vector<std::string> boxes;
+  quenplay::ImageCache images(*built.world, archives, canvas, [&](const std::string& t) { boxes.push_back(t); });
+  images.loadimage("door");
+  const int slot = quenplay::FindImageSlot(*built.world, "door");
+  ASSERT_GT(slot, 0) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_TRUE(built.world->ImagePool[slot].hasAlpha);
+}
+
 TEST(GameBuilder, RebuildKeepsUnchangedMediaArchivesAndRepacksChangedOnes) {
   DemoBuild b;
   ASSERT_EQ(b.setupError, "");

@@ -75,6 +75,51 @@ TEST(DemoProject, OpensWithItsMediaAndResavesByteIdentically) {
   EXPECT_EQ(MemberTexts(dir / "again2.adv"), MemberTexts(demo));
 }
 
+// tools/run.sh in a copy of the tree whose build, package install, make-demo and editor are
+// stand-ins that note what they were asked.
+TEST(RunScript, MakesTheDemoOnlyWhenItIsMissingOrAskedTo) {
+  testsupport::TempDir root;
+  const fs::path release = root / "build/release";
+  fs::create_directories(root / "tools");
+  fs::copy_file(fs::path(QUENDREL_SOURCE_DIR) / "tools/run.sh", root / "tools/run.sh");
+  const std::string log = Quoted(root / "log");
+  const struct {
+    fs::path file;
+    std::string text;
+  } standIns[] = {
+      {root / "tools/install-deps.sh", "exit 0\n"},
+      {root / "bin/cmake", "#!/bin/sh\nexit 0\n"},
+      {release / "tools/make-demo", "#!/bin/sh\necho make-demo >> " + log + "\nmkdir -p \"$1\"\necho new > \"$1/Demo.adv\"\n"},
+      {release / "editor/quendrel", "#!/bin/sh\necho \"quendrel $*\" >> " + log + "\n"},
+  };
+  for (const auto& s : standIns) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(s.file, s.text));
+    fs::permissions(s.file, fs::perms::owner_all);
+  }
+  const fs::path demo = release / "demo/Demo.adv";
+  const struct {
+    const char* name;
+    const char* arguments;
+    bool makesDemo;
+    std::string editor;  // the editor's command line
+  } runs[] = {
+      {"first run", "", true, demo.string()},
+      {"the demo is there", "-16bit", false, demo.string() + " -16bit"},
+      {"asked to make it anew", "--new-demo -16bit", true, demo.string() + " -16bit"},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.name);
+    fs::remove(root / "log");
+    if (fs::exists(demo)) testsupport::WriteFileBytes(demo, "saved by the author\n");
+    ASSERT_EQ(Shell("PATH=" + Quoted(root / "bin") + ":\"$PATH\" bash " + Quoted(root / "tools/run.sh") + " " +
+                    r.arguments + " > /dev/null"),
+              0);
+    const std::string expected = std::string(r.makesDemo ? "make-demo\n" : "") + "quendrel " + r.editor + "\n";
+    EXPECT_EQ(testsupport::ReadFileBytes(root / "log"), expected);
+    EXPECT_EQ(testsupport::ReadFileBytes(demo), r.makesDemo ? "new\n" : "saved by the author\n");
+  }
+}
+
 TEST(QuendrelTool, ResaveFailsWithTheErrorOnStderr) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir / "bad.adv", "no zip");
@@ -84,6 +129,49 @@ TEST(QuendrelTool, ResaveFailsWithTheErrorOnStderr) {
   EXPECT_FALSE(fs::exists(dir / "out.adv"));
   EXPECT_EQ(Shell(tool + " frobnicate 2> /dev/null"), 1);
   EXPECT_EQ(Shell(tool + " resave only-one 2> /dev/null"), 1);
+}
+
+TEST(QuendrelTool, BuildChecksTheTargetFirstAndLeavesNoFoldersAfterAFailure) {
+  testsupport::TempDir dir;
+  const std::string tool = Quoted(Program("quendrel-tool"));
+  ASSERT_EQ(Shell(Quoted(Program("make-demo")) + " " + Quoted(dir / "demo") + " > /dev/null"), 0);
+  const fs::path demo = dir / "demo/Demo.adv";
+  fs::create_directories(dir / "games/Demo");
+  OpenedProject opened;
+  std::string error;
+  ASSERT_TRUE(OpenProjectFile(demo, "Demo", Project{}, opened, error)) << error;
+  opened.project.Fonts.Free(1);
+  ASSERT_TRUE(SaveProjectFile(opened.project, opened.trees, dir / "demo/NoFont.adv", error)) << error;
+  const struct {
+    const char* name;
+    fs::path project;
+    std::string target;
+    const char* message;
+  } cases[] = {
+      {"empty name", demo, "", "No file name was given for the game"},
+      {"a folder as the game's name", demo, (dir / "games/Demo").string(), "is a folder"},
+      {"a folder path without a name", demo, (dir / "new/sub").string() + "/", "No file name was given for the game"},
+      {"a project that does not build", dir / "demo/NoFont.adv", (dir / "new/sub/Demo").string(),
+       "You have to define a font first."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path err = dir / "err";
+    EXPECT_EQ(Shell(tool + " build " + Quoted(c.project) + " " + Quoted(c.target) + " > /dev/null 2> " + Quoted(err)), 1);
+    EXPECT_NE(testsupport::ReadFileBytes(err).find(c.message), std::string::npos) << testsupport::ReadFileBytes(err);
+    EXPECT_FALSE(fs::exists(dir / "new")) << "no folder of a failed build stays";
+    EXPECT_FALSE(fs::exists(dir / "games/data"));
+    EXPECT_TRUE(fs::is_empty(dir / "games/Demo"));
+  }
+}
+
+TEST(QuendrelTool, UsageSaysThatBuildSavesTheProject) {
+  testsupport::TempDir dir;
+  EXPECT_EQ(Shell(Quoted(Program("quendrel-tool")) + " 2> " + Quoted(dir / "usage")), 1);
+  const std::string usage = testsupport::ReadFileBytes(dir / "usage");
+  const size_t build = usage.find("  build ");
+  ASSERT_NE(build, std::string::npos) << usage;
+  EXPECT_NE(usage.substr(build, usage.find('\n', build) - build).find("saves the project"), std::string::npos) << usage;
 }
 
 }  // namespace

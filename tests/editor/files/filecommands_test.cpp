@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <functional>
+
 #include "editor/files/backups.h"
 #include "editor/files/projectcontainer.h"
 #include "editor/texts/uitexts.h"
@@ -256,6 +258,43 @@ TEST(FileCommands, SaveRenamesTheNewContainerOverTheOldAndKeepsLooseFilesOnlyFor
   EXPECT_TRUE(e.p.ProjectModified);
   EXPECT_FALSE(e.p.EditorBusy);
   EXPECT_TRUE(fs::is_directory(e.dir / "games/Blocked.adv/inside"));
+}
+
+TEST(FileCommands, SaveWritesBackToTheFileThatWasOpenedOrChosen) {
+  Editor e;
+  e.SavedSample();
+  fs::rename(e.dir / "games/Castle.adv", e.dir / "games/Castle.ADV");
+  ASSERT_EQ(e.commands.OpenFile(e.dir / "games/Castle.ADV"), CommandResult::Done);
+  e.commands.MissingFilesClosed();
+  const struct {
+    const char* name;
+    std::function<CommandResult(Editor&)> save;
+    const char* file;     // where the project is now
+    const char* notFile;  // what must not have been made
+  } steps[] = {
+      {"save after open", [](Editor& ed) { return ed.commands.Save(); }, "games/Castle.ADV", "games/Castle.adv"},
+      {"save as",
+       [](Editor& ed) {
+         ed.prompter.files = {ed.dir / "games/Tower.Adv"};
+         return ed.commands.SaveAs();
+       },
+       "games/Tower.Adv", "games/Tower.adv"},
+      {"save after save as", [](Editor& ed) { return ed.commands.Save(); }, "games/Tower.Adv", "games/Tower.adv"},
+  };
+  int n = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const std::string background = "changed " + std::to_string(++n);
+    e.p.Rooms.Edit(1)->background = background;
+    e.p.ProjectModified = true;
+    ASSERT_EQ(step.save(e), CommandResult::Done);
+    EXPECT_FALSE(fs::exists(e.dir / step.notFile));
+    OpenedProject back;
+    std::string error;
+    ASSERT_TRUE(OpenProjectFile(e.dir / step.file, ProjectNameOf(step.file), Project{}, back, error)) << error;
+    EXPECT_EQ(back.project.Rooms[1].background, background);
+  }
+  EXPECT_EQ(e.p.ProjectName(), "Tower");
 }
 
 TEST(FileCommands, SaveAsNamesTheProjectAfterTheFile) {

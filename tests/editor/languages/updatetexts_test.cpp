@@ -173,6 +173,31 @@ TEST(UpdateTexts, SpeechFileRowsStayAlignedWithTheirTexts) {
   EXPECT_EQ(file[4], "speech(x;|#00001#| Hi;|#00001#| c.wav)");
 }
 
+TEST(UpdateTexts, AnEmptySpeechFileEntryIsNoSpeechFile) {
+  // A language file whose trailing blanks were stripped holds "" where " " stood.
+  Project p;
+  RLang& o = p.Languages[0];
+  o.speech = {"Hi", "Bye"};
+  o.voicespeech = {"", ""};
+  o.offspeech = {"Far"};
+  o.voiceoffspeech = {""};
+  RLang& de = p.Languages[1];
+  de.name = "Deutsch";
+  de.speech = {"Hallo", "Tsch\xFCss"};
+  de.voicespeech = {"", ""};
+  de.offspeech = {"Fern"};
+  de.voiceoffspeech = {""};
+  p.Cutscenes.Edit(1)->name = "s";
+  p.Cutscenes.Edit(1)->script = {"speech(x; Hi)", "speech(x; Bye; dontwait)", "offspeech(a; b; Far)"};
+
+  UpdateTexts(p);
+
+  EXPECT_EQ(o.speech, (Lines{"Hi", "Bye"}));
+  EXPECT_EQ(de.speech, (Lines{"Hallo", "Tsch\xFCss"}));
+  EXPECT_EQ(o.offspeech, Lines{"Far"});
+  EXPECT_EQ(de.offspeech, Lines{"Fern"});
+}
+
 TEST(UpdateTexts, ListsOfADamagedFileAreAlignedFirst) {
   Project p;
   RLang& o = p.Languages[0];

@@ -59,7 +59,7 @@ struct DemoEditor {
   EditorHarness editor;
 };
 
-TEST(TForm1Pools, TheTreesShowTheOpenedProject) {
+TEST(MainWindowPools, TheTreesShowTheOpenedProject) {
   DemoEditor demo;
   ASSERT_EQ(demo.form().windowTitle(), "Quendrel (Demo)");
   EXPECT_TRUE(demo.editor.messages.errors.isEmpty()) << demo.editor.messages.errors.join("\n").toStdString();
@@ -76,7 +76,7 @@ TEST(TForm1Pools, TheTreesShowTheOpenedProject) {
   EXPECT_FALSE(demo.editor.project().ProjectModified);
 }
 
-TEST(TForm1Pools, InsertMenuAndToolBarAddEntriesAndOpenTheirWindows) {
+TEST(MainWindowPools, InsertMenuAndToolBarAddEntriesAndOpenTheirWindows) {
   struct Case {
     const char* action;
     int category;
@@ -118,7 +118,7 @@ TEST(TForm1Pools, InsertMenuAndToolBarAddEntriesAndOpenTheirWindows) {
   }
 }
 
-TEST(TForm1Pools, InsertSoundAddsTheChosenFiles) {
+TEST(MainWindowPools, InsertSoundAddsTheChosenFiles) {
   DemoEditor demo;
   const fs::path knock = demo.dir / "more" / "Knock.wav";
   testsupport::WriteFileBytes(knock, "RIFF");
@@ -152,7 +152,7 @@ void InstallBuildData(const fs::path& editorDir) {
   ASSERT_TRUE(quendrel::WriteBuiltInFontArchive(data / "font.dat", &error)) << error;
 }
 
-TEST(TForm1Build, CreateGameBuildsTheGameFolderOnTheTimer) {
+TEST(MainWindowBuild, CreateGameBuildsTheGameFolderOnTheTimer) {
   DemoEditor demo;
   InstallBuildData(demo.editor.editorDir());
   const fs::path game = demo.dir / "game" / "Demo";
@@ -187,7 +187,7 @@ TEST(TForm1Build, CreateGameBuildsTheGameFolderOnTheTimer) {
   EXPECT_TRUE(demo.editor.project().GameBuiltBefore);
 }
 
-TEST(TForm1Build, AMissingMediaFileStopsTheBuildBeforeAnythingIsWritten) {
+TEST(MainWindowBuild, AMissingMediaFileStopsTheBuildBeforeAnythingIsWritten) {
   DemoEditor demo;
   InstallBuildData(demo.editor.editorDir());
   const fs::path game = demo.dir / "game" / "Demo";

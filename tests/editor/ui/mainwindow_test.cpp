@@ -22,6 +22,7 @@
 #include "editor/languages/ui/languagetool.h"
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
+#include "editor/editors/room/ui/roomwindow.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/missingfilesdialog.h"
@@ -45,7 +46,7 @@ QStringList MenuTitles(quendrel::MainWindow& form) {
 
 QString Caption(quendrel::MainWindow& form, const char* action) { return form.Action(action)->text(); }
 
-TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
+TEST(MainWindowStart, CaptionsWindowSizeAndWindowSetFromConfig) {
   struct Case {
     const char* fixture;
     const char* language;
@@ -100,7 +101,7 @@ TEST(TForm1Start, CaptionsWindowSizeAndWindowSetFromConfig) {
   quendrel::AppUiTexts().SetLanguage("EN");
 }
 
-TEST(TForm1Start, RestoresAWindowAtItsStoredPositionAndMaximises) {
+TEST(MainWindowStart, RestoresAWindowAtItsStoredPositionAndMaximises) {
   EditorHarness editor("startup_german");
   editor.StartAndActivate();
   QWidget* room = editor.form().MdiChildByName("room");
@@ -114,7 +115,7 @@ TEST(TForm1Start, RestoresAWindowAtItsStoredPositionAndMaximises) {
   EXPECT_TRUE(maxed.form().isMaximized());
 }
 
-TEST(TForm1Start, ASecondEditorEndsAtOnceWithoutAWindow) {
+TEST(MainWindowStart, ASecondEditorEndsAtOnceWithoutAWindow) {
   EditorHarness editor;
   platform::InstanceLock running;
   ASSERT_EQ(running.Acquire("quendrel", editor.runtimeDir()), platform::InstanceLock::Result::Acquired);
@@ -133,7 +134,7 @@ TEST(TForm1Start, ASecondEditorEndsAtOnceWithoutAWindow) {
   }
 }
 
-TEST(TForm1Start, CommandLineProject) {
+TEST(MainWindowStart, CommandLineProject) {
   struct Case {
     std::vector<std::string> args;
     std::string opened;  // project name after the start; empty: none opened
@@ -180,7 +181,7 @@ TEST(TForm1Start, CommandLineProject) {
   EXPECT_FALSE(editor.project().EditorBusy);
 }
 
-TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
+TEST(MainWindowWindows, TogglesOpenAndCloseByFormName) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
@@ -203,7 +204,7 @@ TEST(TForm1Windows, TogglesOpenAndCloseByFormName) {
   EXPECT_FALSE(form.CloseMdiChildByName("itembox"));
 }
 
-TEST(TForm1Windows, TheWindowsOpenAtExitOpenAtTheNextStart) {
+TEST(MainWindowWindows, TheWindowsOpenAtExitOpenAtTheNextStart) {
   EditorHarness editor;
   editor.StartAndActivate();
   editor.form().Action("windowobject")->trigger();
@@ -224,7 +225,7 @@ TEST(TForm1Windows, TheWindowsOpenAtExitOpenAtTheNextStart) {
   }
 }
 
-TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
+TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::Project& p = editor.project();
@@ -233,8 +234,11 @@ TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
   p.Cutscenes.Edit(1)->name = "intro";
   for (const char* action : {"windowobject", "windowroom", "windowskript", "windowitem"})
     editor.form().Action(action)->trigger();
-  auto shown = [&](const char* form) {
-    return static_cast<quendrel::MdiStandIn*>(editor.form().MdiChildByName(form))->Shown();
+  auto shown = [&](const char* form) -> QString {
+    QWidget* window = editor.form().MdiChildByName(form);
+    if (auto* room = qobject_cast<quendrel::RoomWindow*>(window))
+      return room->state().RoomReady ? quendrel::FromCp1252(p.Rooms[room->state().EditedRoom].name) : QString();
+    return static_cast<quendrel::MdiStandIn*>(window)->Shown();
   };
   p.ObjectRequest = "door";
   p.RoomRequest = "hall";
@@ -261,12 +265,12 @@ TEST(TForm1Windows, EachWindowTakesItsOwnMailbox) {
   EXPECT_EQ(shown("room"), "");
 }
 
-TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
+TEST(MainWindowRoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
   form.Action("windowroom")->trigger();
-  auto* room = static_cast<quendrel::MdiStandIn*>(form.MdiChildByName("room"));
+  quendrel::RoomEditorState& room = static_cast<quendrel::RoomWindow*>(form.MdiChildByName("room"))->state();
   struct Step {
     const char* action;  // menu item or tool button
     QStringList captions;  // togglewalkmap, setupdeep, setupitem, FXShapesein1
@@ -283,11 +287,11 @@ TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.action);
-    room->RoomSelection = "obj3";
-    room->PanelRefresh = "chr";
+    room.RoomSelection = "obj3";
+    room.PanelRefresh = "chr";
     form.Action(s.action)->trigger();
-    EXPECT_EQ(room->RoomSelection, "free");
-    EXPECT_EQ(room->PanelRefresh, "free");
+    EXPECT_EQ(room.RoomSelection, "free");
+    EXPECT_EQ(room.PanelRefresh, "free");
     QStringList captions;
     for (const char* m : {"togglewalkmap", "setupdeep", "setupitem", "FXShapesein1"}) captions.append(Caption(form, m));
     EXPECT_EQ(captions, s.captions);
@@ -298,7 +302,7 @@ TEST(TForm1RoomModes, AtMostOneModeWithCaptionsAndToolChecks) {
   }
 }
 
-TEST(TForm1Language, SwitchingWritesTheSettingAndAsksForARestart) {
+TEST(MainWindowLanguage, SwitchingWritesTheSettingAndAsksForARestart) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
@@ -378,7 +382,7 @@ TEST(MainWindow, BusyPopupAndAboutBox) {
   }
 }
 
-TEST(TForm1Files, UnsavedChangesQuestion) {
+TEST(MainWindowFiles, UnsavedChangesQuestion) {
   struct Case {
     const char* command;  // a menu action, or "close" for closing the main window
     Answer answer;
@@ -432,7 +436,7 @@ TEST(TForm1Files, UnsavedChangesQuestion) {
   }
 }
 
-TEST(TForm1Files, OpenSaveAndSaveAsThroughTheMenu) {
+TEST(MainWindowFiles, OpenSaveAndSaveAsThroughTheMenu) {
   EditorHarness editor;
   editor.StartAndActivate();
   testsupport::TempDir dir;
@@ -470,7 +474,7 @@ TEST(TForm1Files, OpenSaveAndSaveAsThroughTheMenu) {
   EXPECT_EQ(p.Rooms.UsedCount(), 2);
 }
 
-TEST(TForm1Files, MissingFilesDialog) {
+TEST(MainWindowFiles, MissingFilesDialog) {
   testsupport::TempDir dir;
   testsupport::WriteProject(dir / "games" / "Castle.adv", "Castle", [](quendrel::Project& p) {
     *p.Images.Edit(1) = {"door", "/nowhere/door.png"};

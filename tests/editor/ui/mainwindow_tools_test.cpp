@@ -24,7 +24,7 @@ using quendrel::Project;
 using quendrel::UiText;
 using testsupport::EditorHarness;
 
-TEST(TForm1ScriptCheck, ShowsTheFirstErrorOrThatThereIsNone) {
+TEST(MainWindowScriptCheck, ShowsTheFirstErrorOrThatThereIsNone) {
   struct Case {
     const char* name;
     std::function<void(Project&)> fill;
@@ -72,7 +72,7 @@ TEST(TForm1ScriptCheck, ShowsTheFirstErrorOrThatThereIsNone) {
   }
 }
 
-TEST(TForm1LanguageTool, OpensFromTheMenuAndAddsALanguageThroughTheNameEntry) {
+TEST(MainWindowLanguageTool, OpensFromTheMenuAndAddsALanguageThroughTheNameEntry) {
   EditorHarness editor;
   editor.StartAndActivate();
   quendrel::MainWindow& form = editor.form();
@@ -122,7 +122,7 @@ TEST(TForm1LanguageTool, OpensFromTheMenuAndAddsALanguageThroughTheNameEntry) {
   EXPECT_TRUE(form.isEnabled());
 }
 
-TEST(TForm1Start, CommandWordsHoldEveryCommandAndOutliveTheReset) {
+TEST(MainWindowStart, CommandWordsHoldEveryCommandAndOutliveTheReset) {
   EditorHarness editor;
   editor.StartAndActivate();
   const auto& commands = editor.project().CompletionLists[quendrel::kCommandWords];

@@ -145,6 +145,8 @@ TEST(Conditions, EveryConditionWithItsSideEffects) {
       {"if_givelink(key)", none, T, nullptr},
       {"if_link([empty])", none, T, nullptr},
       {"if_link(any)", none, F, nullptr},
+      {"if_link()", none, T, nullptr},
+      {"if_link()", [](World& w) { w.pointer.LinkItem = "rope"; }, F, nullptr},
       {"if_link(any)", [](World& w) { w.pointer.LinkItem = "rope"; }, T, nullptr},
       {"if_link([any])", [](World& w) { w.pointer.LinkItem = "rope"; }, T, nullptr},
       {"if_link(rope)", [](World& w) { w.pointer.LinkItem = "rope"; }, T, nullptr},

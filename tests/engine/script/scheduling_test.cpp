@@ -95,6 +95,8 @@ const Scenario kScenarios[] = {
      "main = setnum(looked;1)\npending = \nnum:looked = unset\ncommand = "},
     {"... and runs in the next step", kLook.c_str(), "walkto 6,6\nverb look door\nstep\narrive", 2,
      "num:looked = 1\nActionPending = false"},
+    {"standing on the target already, it is handed over in the same step", kLook.c_str(),
+     "verb look door", 1, "main = setnum(looked;1)\npending = \nActionPending = true"},
     {"a click elsewhere drops it", kLook.c_str(), "walkto 6,6\nverb look door\nstep\nwalkto 9,9\narrive", 3,
      "num:looked = unset\npending = "},
     {"without a focus character it runs at once", kLook.c_str(),

@@ -1,5 +1,5 @@
 // quenplay-tool steps: runs logic steps of a game headless, with pointer and key events from a
-// file, and prints world fields afterwards.
+// file, and prints world fields afterwards (and, with --trace, after every step).
 //
 // The game starts as the engine starts it, with no window, GL or sound output (HeadlessGame):
 // like a running game it makes saves/, data/temp and ichlaufe.txt, removes the last two at the
@@ -34,7 +34,10 @@ class FixedClock final : public platform::Clock {
 int Usage() {
   std::fprintf(stderr,
                "usage: quenplay-tool steps GAMEDIR N [--events FILE] [--seed S] "
-               "[--print FIELD]...\n\nevents (a line \"step K EVENT\" each):\n");
+               "[--print FIELD]... [--trace]\n\n"
+               "--print FIELD  prints FIELD=VALUE after the last step\n"
+               "--trace        prints \"step K: FIELD=VALUE FIELD=VALUE ...\" after every step\n"
+               "\nevents (a line \"step K EVENT\" each):\n");
   for (const EventKind& kind : EventKinds()) std::fprintf(stderr, "  %s\n", kind.usage.c_str());
   std::fprintf(stderr, "\nfields:\n");
   for (const Probe& probe : Probes()) {
@@ -52,7 +55,12 @@ int RunSteps(const Arguments& arguments) {
   std::optional<std::filesystem::path> eventsFile;
   std::vector<std::string> fields;
   int seed = 1;
+  bool trace = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
+    if (arguments[i] == "--trace") {
+      trace = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) return Usage();
     const std::string& value = arguments[i + 1];
     if (arguments[i] == "--events") {
@@ -83,6 +91,17 @@ int RunSteps(const Arguments& arguments) {
   if (!game.Start(request)) return 1;
   game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
 
+  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
+  // Every field is known before the first step, so a trace never stops half-way.
+  int status = 0;
+  for (const std::string& name : fields) {
+    if (!ReadField(probeContext, name)) {
+      std::fprintf(stderr, "quenplay-tool steps: unknown field %s\n", name.c_str());
+      status = 2;
+    }
+  }
+  if (status != 0) return status;
+
   EventContext eventContext{game};
   for (int step = 1; step <= *steps && !game.Ended(); ++step) {
     for (const StepEvent& event : events) {
@@ -90,20 +109,20 @@ int RunSteps(const Arguments& arguments) {
     }
     clock.seconds += 0.02;
     game.Step();
+    if (trace) {
+      std::string line = "step " + std::to_string(step) + ":";
+      for (const std::string& name : fields) {
+        line += " " + name + "=" + *ReadField(probeContext, name);
+      }
+      std::printf("%s\n", common::Cp1252ToUtf8(line).c_str());
+    }
   }
 
-  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
-  int status = 0;
   for (const std::string& name : fields) {
-    const auto value = ReadField(probeContext, name);
-    if (!value) {
-      std::fprintf(stderr, "quenplay-tool steps: unknown field %s\n", name.c_str());
-      status = 2;
-      continue;
-    }
-    std::printf("%s=%s\n", name.c_str(), common::Cp1252ToUtf8(*value).c_str());
+    const std::string value = common::Cp1252ToUtf8(*ReadField(probeContext, name));
+    std::printf("%s=%s\n", name.c_str(), value.c_str());
   }
-  return status;
+  return 0;
 }
 
 }  // namespace quenplaytool

@@ -1,4 +1,5 @@
-// Fields of the world's scalar groups and tables that the logic step and the loader keep.
+// Fields of the world's tables that the logic step and the loader keep, the enter/exit queue and
+// the commands the step ran itself. The scalars of the state groups are in stateprobes.cpp.
 #include <functional>
 #include <map>
 #include <string>
@@ -17,14 +18,6 @@ using TableReaders = std::map<std::string, RowReader>;
 
 const std::map<std::string, std::function<std::string(const ProbeContext&)>>& Scalars() {
   static const std::map<std::string, std::function<std::string(const ProbeContext&)>> scalars = {
-      {"StepCounter", [](const ProbeContext& c) { return Num(c.world.step.StepCounter); }},
-      {"FadeState", [](const ProbeContext& c) { return c.world.view.FadeState; }},
-      {"CurrentRoom", [](const ProbeContext& c) { return Num(c.world.view.CurrentRoom); }},
-      {"DeferredCountdown",
-       [](const ProbeContext& c) { return Num(c.world.view.DeferredCountdown); }},
-      {"WaitMain", [](const ProbeContext& c) { return Num(c.world.script.WaitMain); }},
-      {"MouseX", [](const ProbeContext& c) { return Num(c.world.pointer.MouseX); }},
-      {"MouseY", [](const ProbeContext& c) { return Num(c.world.pointer.MouseY); }},
       {"EnterExitQueue", [](const ProbeContext& c) { return Joined(c.world.EnterExitQueue); }},
       {"Commands", [](const ProbeContext& c) { return Joined(c.commands); }},
   };

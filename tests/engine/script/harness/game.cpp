@@ -55,6 +55,22 @@ std::string Join(const StringList& lines) {
   return out;
 }
 
+// Names the line it was given in the console.
+CommandResult RecordingHandler(Interpreter& in, const CommandCall& call) {
+  in.host().AddConsoleLine("ran " + std::string(call.line));
+  return CommandResult::Continue;
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
+    parts.push_back(text.substr(start, at - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
 int KeyCode(const std::string& name) {
   const std::string upper = [&] {
     std::string u = name;
@@ -172,6 +188,10 @@ void Game::Build(std::string_view description) {
       enter = words.at(1);
     } else if (kind == "rows") {
       target = &w.TextMode.rows;
+    } else if (kind == "record") {
+      interpreter_->SetHandler(words.at(1), &RecordingHandler);
+    } else if (kind == "start") {
+      w.game.StartCutscene = words.at(1);
     } else {
       throw std::invalid_argument("unknown game line: " + std::string(line));
     }
@@ -212,7 +232,10 @@ const StringList* Game::ScriptOf(const std::string& thing) const {
 }
 
 void Game::Step(int steps) {
-  for (int i = 0; i < steps; ++i) interpreter_->RunScripts();
+  for (int i = 0; i < steps; ++i) {
+    interpreter_->TextSceneRows();
+    interpreter_->RunScripts();
+  }
 }
 
 void Game::Act(std::string_view actions) {
@@ -264,6 +287,8 @@ void Game::ActOne(std::string_view action) {
   } else if (kind == "row") {
     const StringList rows = w.TextMode.rows;
     in.QueueScriptBlock(rows, words.at(1), 0, "row");
+  } else if (kind == "choose") {
+    in.ChooseTextSceneRow(Number(words.at(1)));
   } else if (kind == "enter") {
     EnterRoom(words.at(1));
   } else if (kind == "exec") {
@@ -287,6 +312,16 @@ void Game::ActOne(std::string_view action) {
       w.CutMode.running = true;
       w.CutMode.name = words.at(2);
     } else if (field == "nocutscene") w.CutMode.running = false;
+    else if (field == "skipping") {
+      w.CutMode.skipping = value == "1";
+      w.step.TimerSpeed = w.CutMode.skipping ? 10000.0 : 50.0;
+    } else if (field == "deferred") {
+      (words.at(2) == "music" ? w.CutMode.deferredMusic : w.CutMode.deferredRoom) = Rest(action, 3);
+    } else if (field == "PanelFade") w.view.PanelFade.level = Number(value);
+    else if (field == "MultipleChoiceMode") w.game.MultipleChoiceMode = value == "1";
+    else if (field == "EffectChannel")
+      w.sound.EffectChannels[Number(words.at(2))].stream =
+          SoundHandle{static_cast<std::uint32_t>(Number(words.at(3)))};
     else throw std::invalid_argument("unknown field " + field);
   } else {
     throw std::invalid_argument("unknown action: " + std::string(action));
@@ -323,6 +358,49 @@ std::string Game::Probe(std::string_view probe) const {
     const Rfunction& f = w.FunctionSlots[Number(name)];
     return f.name + "/" + common::IntToStr(f.count) + "/" + common::IntToStr(f.wait);
   }
+  if (kind == "rows") {
+    std::string out;
+    for (int k = 1; k <= w.TextMode.shownCount; ++k) out += (k > 1 ? " | " : "") + w.TextRows[k];
+    return out;
+  }
+  if (kind == "scene") {
+    const Rtextmode& t = w.TextMode;
+    if (!t.active) return "off";
+    return "level " + common::IntToStr(t.level) + " state " + common::IntToStr(t.state);
+  }
+  if (kind == "flag") {
+    // flag:scene:level:row
+    const std::vector<std::string> parts = SplitAt(name, ':');
+    const int script = FindCutscene(w, parts.at(0));
+    return common::IntToStr(w.TextMode.flags.Get(script, Number(parts.at(1)), Number(parts.at(2))));
+  }
+  if (kind == "timers") {
+    std::string out;
+    for (int k = 1; k <= w.ScriptTimers.HighestSlot(); ++k) {
+      const ScriptTimer& t = w.ScriptTimers[k];
+      if (t.command.empty()) continue;
+      out += (out.empty() ? "" : " | ") + common::IntToStr(k) + ":" + t.command + "/" +
+             common::IntToStr(t.steps);
+    }
+    return out;
+  }
+  if (kind == "cut") {
+    const Rcutmode& c = w.CutMode;
+    if (!c.running) return "off";
+    return (c.minicut ? "minicut" : c.name) + (c.skipping ? " skipping" : "");
+  }
+  if (kind == "panelbox") {
+    const Rtextmode& t = w.TextMode;
+    return common::IntToStr(t.x) + " " + common::IntToStr(t.y) + " " + common::IntToStr(t.width);
+  }
+  if (kind == "HideInterface") return w.script.HideInterface ? "true" : "false";
+  if (kind == "TimerSpeed") return common::FloatToStr(w.step.TimerSpeed);
+  if (kind == "RunSwitch") return w.script.RunSwitch ? "true" : "false";
+  if (kind == "MovieWait") return w.script.MovieWait ? "true" : "false";
+  if (kind == "Panel") {
+    return std::string(w.view.PanelFade.shown ? "opening" : "closing") +
+           (w.view.PanelClosing ? " ending" : "");
+  }
   if (kind == "main") return Join(w.MainQueue);
   if (kind == "enterexit") return Join(w.EnterExitQueue);
   if (kind == "loop1") return Join(w.Loop1Queue);
@@ -344,43 +422,6 @@ std::string Game::Probe(std::string_view probe) const {
 
 namespace {
 
-CommandResult WaitStandIn(Interpreter& in, const CommandCall& call) {
-  const World& w = in.world();
-  const ScriptState& s = w.script;
-  if (!w.CutMode.running && !w.TextMode.active && !s.InLoop1 && !s.InLoop2 && !s.InMainScript &&
-      !s.InFunction) {
-    return CommandResult::Continue;
-  }
-  if (const auto steps = SecondsArgument(in, call.args)) SetTimedWait(in, *steps);
-  return CommandResult::Continue;
-}
-
-CommandResult FunctionStandIn(Interpreter& in, const CommandCall& call) {
-  World& w = in.world();
-  const World& read = w;
-  const std::string name = NameArgument(in, call, 1);
-  int slot = 1;
-  while (slot <= kFunctionSlots && !read.FunctionSlots[slot].name.empty() &&
-         read.FunctionSlots[slot].name != name) {
-    ++slot;
-  }
-  const int script = FindCutscene(read, name);
-  if (slot > kFunctionSlots || script < 1) return CommandResult::Continue;
-  Rfunction& f = w.FunctionSlots[slot];
-  f.name = name;
-  f.wait = 0;
-  f.count = call.Arg(2).empty() ? 1 : -1;
-  f.lines = read.Cutscenes[script].script;
-  w.script.ReadLine[kSourceFunctionBase + slot] = 0;
-  w.script.ReadColumn[kSourceFunctionBase + slot] = 1;
-  const std::string line = w.script.CurrentLine;
-  const int running = w.script.FunctionSlot;
-  in.RunFunctionSlot(slot);
-  w.script.CurrentLine = line;
-  w.script.FunctionSlot = running;
-  return CommandResult::Continue;
-}
-
 CommandResult SimClickStandIn(Interpreter& in, const CommandCall& call) {
   const World& w = in.world();
   const RoomObjectRef o = FindRoomObject(w, NameArgument(in, call, 1));
@@ -394,8 +435,6 @@ CommandResult SimClickStandIn(Interpreter& in, const CommandCall& call) {
 }  // namespace
 
 void InstallStandIns(Interpreter& interpreter) {
-  interpreter.SetHandler("wait", &WaitStandIn);
-  interpreter.SetHandler("function", &FunctionStandIn);
   interpreter.SetHandler("simclick", &SimClickStandIn);
 }
 

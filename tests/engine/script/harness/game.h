@@ -19,6 +19,9 @@
 //   cutscene <script>                     the running cutscene (none runs otherwise)
 //   enter <room>                          the room shown, as the room change shows it
 //   rows                                  "|" lines after it are the text scene's level block
+//   record <command>                      the command only names its line in the console
+//                                          ("ran <line>")
+//   start <script>                        the start cutscene of the game settings
 //   | <line>                              a script line
 //
 // Actions (Act):
@@ -28,13 +31,17 @@
 //   walkto <x>,<y>                        the focus character's walk target (cells)
 //   arrive                                the focus character stands on its walk target
 //   key <name> / keyup <name> / wheel <up|down>
-//   row <n>                               a text-scene row chosen (its block queued)
+//   row <n>                               the block of row n queued from the level block
+//   choose <n>                            the player picks the n-th offered row
 //   enter <room>                          the room change to that room
 //   exec <line>                           a line run through ExecuteScriptCommand
-//   step [n]                              n logic steps (RunScripts)
+//   step [n]                              n logic steps (TextSceneRows, then RunScripts)
 //   set <field> <value>                   FadeState, DevMode, TextMode, FocusCharacter, SelfChar,
 //                                          CharacterActionPending, MenuRoomShown,
-//                                          talk <char> <steps>, cutscene <script>, nocutscene
+//                                          talk <char> <steps>, cutscene <script>, nocutscene,
+//                                          skipping 0|1, deferred music|room <line>,
+//                                          PanelFade <level>, MultipleChoiceMode, EffectChannel
+//                                          <k> <handle>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +65,8 @@ class Game {
   void Act(std::string_view actions);
   // A named field ("num:x", "str:x", "real:x", "bool:x", "obj:door", "main", "loop1",
   // "enterexit", "pending", "command", "forced", "console", "calls", "WaitMain", "timer:1",
-  // "function:1", "running" ...).
+  // "function:1", "running", "rows", "scene", "flag:scene:level:row", "timers", "cut",
+  // "Panel" ...).
   std::string Probe(std::string_view name) const;
 
  private:
@@ -73,8 +81,7 @@ class Game {
 };
 
 // Stand-ins for commands whose handlers are written elsewhere, so that schedules can be
-// tested: wait (the timed wait of the running source), function (runs a named script in a slot
-// at once), simclick (queues an object's click block).
+// tested: simclick (queues an object's click block).
 void InstallStandIns(Interpreter& interpreter);
 
 }  // namespace quenplay::script::testing
