@@ -100,16 +100,28 @@ struct Walking {
 
 enum class Moved { kOn, kFailed, kRepeats };
 
+// Which of the four neighbours of a cell are free: from the table of them (kSides), or read
+// from the planning grid.
+template <bool kSides>
+[[gnu::always_inline]] inline unsigned FreeSides(const std::uint8_t* cells, int at) {
+  if constexpr (kSides) return cells[at];
+  constexpr int kStride = PlanningGrid::kStride;
+  const std::uint8_t* here = cells + at;
+  return (here[-1] == 0 ? 1U : 0U) | (here[kStride] == 0 ? 2U : 0U) | (here[1] == 0 ? 4U : 0U) |
+         (here[-kStride] == 0 ? 8U : 0U);
+}
+
 // One move of a follower (rules in kMoveRules; the first move starts the turn at 0), written
 // to its track. The repetition check holds one state and compares each later one with it,
 // holding a new one after spans of 1, 2, 4, ... moves: a follower that repeats itself is
 // caught within about twice its period.
-template <int kSense>
-[[gnu::always_inline]] inline Moved MoveOnce(const std::uint8_t* freeSides, std::uint16_t* cell,
+template <int kSense, bool kSides>
+[[gnu::always_inline]] inline Moved MoveOnce(const std::uint8_t* cells, std::uint16_t* cell,
                                              std::uint8_t* dir, std::int16_t* turn, Walking& w) {
   constexpr unsigned kSenseBit = kSense > 0 ? 1U : 0U;
   const std::uint32_t rule =
-      kMoveRules[(freeSides[w.at] * 4U + static_cast<unsigned>(w.dir)) * 2U + kSenseBit];
+      kMoveRules[(FreeSides<kSides>(cells, w.at) * 4U + static_cast<unsigned>(w.dir)) * 2U +
+                 kSenseBit];
   if ((rule & 255U) == 0) return Moved::kFailed;  // no way on in ten tries
   const int t = w.n + 1;
   w.at += static_cast<int>(rule & 255U) - 128;
@@ -143,8 +155,19 @@ Walking Resume(const std::uint16_t* cell, const std::uint8_t* dir, const std::in
 }  // namespace
 
 // Works out the moves of both followers of a group up to move `upto` (at most the trail's
-// length) while neither repeats itself or fails, side by side; then each alone.
-void WallFollowers::WorkBoth(Group& group, int upto) const {
+// length) while neither repeats itself or fails, side by side; then each alone. The table of
+// free sides pays for itself only over many moves: a plan reads the grid until then.
+void WallFollowers::WorkBoth(Group& group, int upto) {
+  if (!freeSidesBuilt_ && movesWorked_ >= kMovesBeforeSides) BuildFreeSides(*grid_);
+  if (freeSidesBuilt_) {
+    WorkBoth<true>(freeSides_.data(), group, upto);
+  } else {
+    WorkBoth<false>(grid_->data(), group, upto);
+  }
+}
+
+template <bool kSides>
+void WallFollowers::WorkBoth(const std::uint8_t* cells, Group& group, int upto) {
   Track* tracks[2] = {group.first, group.second};
   Walking w[2];
   bool working[2];
@@ -154,7 +177,6 @@ void WallFollowers::WorkBoth(Group& group, int upto) const {
     working[i] = worked[i] = t.period == 0 && t.failT == kNever && t.n < upto;
     w[i] = Resume(t.cell.data(), t.dir.data(), t.turn.data(), t.n, t.heldT, t.span);
   }
-  const std::uint8_t* sides = freeSides_.data();
   Track& a = *tracks[0];
   Track& b = *tracks[1];
   const auto finish = [&](int i, Moved m) {
@@ -167,26 +189,27 @@ void WallFollowers::WorkBoth(Group& group, int upto) const {
     working[i] = false;
   };
   while (working[0] && working[1]) {
-    const Moved ma = MoveOnce<1>(sides, a.cell.data(), a.dir.data(), a.turn.data(), w[0]);
-    const Moved mb = MoveOnce<-1>(sides, b.cell.data(), b.dir.data(), b.turn.data(), w[1]);
+    const Moved ma = MoveOnce<1, kSides>(cells, a.cell.data(), a.dir.data(), a.turn.data(), w[0]);
+    const Moved mb = MoveOnce<-1, kSides>(cells, b.cell.data(), b.dir.data(), b.turn.data(), w[1]);
     if (ma != Moved::kOn) finish(0, ma);
     if (mb != Moved::kOn) finish(1, mb);
     if (w[0].n >= upto) working[0] = false;
     if (w[1].n >= upto) working[1] = false;
   }
   while (working[0]) {
-    const Moved m = MoveOnce<1>(sides, a.cell.data(), a.dir.data(), a.turn.data(), w[0]);
+    const Moved m = MoveOnce<1, kSides>(cells, a.cell.data(), a.dir.data(), a.turn.data(), w[0]);
     if (m != Moved::kOn) finish(0, m);
     if (w[0].n >= upto) working[0] = false;
   }
   while (working[1]) {
-    const Moved m = MoveOnce<-1>(sides, b.cell.data(), b.dir.data(), b.turn.data(), w[1]);
+    const Moved m = MoveOnce<-1, kSides>(cells, b.cell.data(), b.dir.data(), b.turn.data(), w[1]);
     if (m != Moved::kOn) finish(1, m);
     if (w[1].n >= upto) working[1] = false;
   }
   for (int i = 0; i < 2; ++i) {
     if (!worked[i]) continue;
     Track& t = *tracks[i];
+    movesWorked_ += w[i].n - t.n;
     t.n = t.worked = w[i].n;
     t.heldT = w[i].heldT;
     t.span = w[i].span;
@@ -259,7 +282,7 @@ int FirstSameCell(const std::uint16_t* a, const std::uint16_t* b, int lo, int hi
 
 // Both followers' moves up to `upto` (worked out, then copied), and the group's closings
 // among the moves now known.
-void WallFollowers::Extend(Group& group, int upto) const {
+void WallFollowers::Extend(Group& group, int upto) {
   if (group.roundT != kNever) return;  // the search ends there
   WorkBoth(group, upto < kTrailCells ? upto : kTrailCells);
   Copy(*group.first, upto);
@@ -344,7 +367,7 @@ int FirstMeeting(const std::uint16_t* a1, const std::uint16_t* a2, const std::ui
 WallFollowers::Outcome WallFollowers::Search(const PlanningGrid& grid, Start entry,
                                              const Start* crossings, int crossingCount) {
   const Outcome gaveUp{};
-  if (!freeSidesBuilt_) BuildFreeSides(grid);
+  grid_ = &grid;
   Group b{&tracks_[2], &tracks_[3]};
   StartTrack(tracks_[2], entry);
   StartTrack(tracks_[3], entry);

@@ -53,6 +53,7 @@ class WallFollowers {
   void NewGrid() {
     keptCount_ = keptCellsUsed_ = 0;
     freeSidesBuilt_ = false;
+    movesWorked_ = 0;
   }
 
   // Searches from the entry point and the crossings 1..crossingCount (the last first), on
@@ -105,15 +106,21 @@ class WallFollowers {
   static void StartTrack(Track& track, Start start);
   static int TurnAt(const Track& track, int t);
   void BuildFreeSides(const PlanningGrid& grid);
-  void WorkBoth(Group& group, int upto) const;
+  void WorkBoth(Group& group, int upto);
+  template <bool kSides>
+  void WorkBoth(const std::uint8_t* cells, Group& group, int upto);
   static void Copy(Track& track, int upto);
-  void Extend(Group& group, int upto) const;
+  void Extend(Group& group, int upto);
   const Kept* FindKept(int start) const;
   void Keep(int start, const Group& group);
 
-  // Per cell, which of its four neighbours are free (bit 0 up, 1 right, 2 down, 3 left).
+  const PlanningGrid* grid_ = nullptr;  // of the search going on
+  // Per cell, which of its four neighbours are free (bit 0 up, 1 right, 2 down, 3 left), made
+  // once a plan has worked out kMovesBeforeSides moves.
+  static constexpr int kMovesBeforeSides = 4096;
   std::array<std::uint8_t, PlanningGrid::kCells> freeSides_{};
   bool freeSidesBuilt_ = false;
+  int movesWorked_ = 0;
   std::array<Track, 4> tracks_{};  // 0, 1 group A; 2, 3 group B
   std::array<Kept, kKeptGroups> kept_{};
   int keptCount_ = 0;
