@@ -15,14 +15,9 @@ namespace {
 // Members looked at; a hostile directory may list millions.
 constexpr std::size_t kMembers = 64;
 
-void CheckOnlyBareFiles(const std::filesystem::path& box, const std::filesystem::path& into) {
+// Every file of the extraction folder is a plain file.
+void CheckOnlyPlainFiles(const std::filesystem::path& into) {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(box, ec)) {
-    if (entry.path() != into) {
-      std::fprintf(stderr, "extraction wrote %s beside its folder\n", entry.path().c_str());
-      std::abort();
-    }
-  }
   for (const auto& entry : std::filesystem::directory_iterator(into, ec)) {
     if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) {
       std::fprintf(stderr, "extraction made %s, which is no plain file\n", entry.path().c_str());
@@ -57,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directory(into);
   std::vector<std::string> skipped;
   archive.Extract(indices, into, "fuzz", &skipped, &error);
-  CheckOnlyBareFiles(box, into);
+  fuzz::CheckOnlyEntries(box, {"into"});
+  CheckOnlyPlainFiles(into);
   return 0;
 }

@@ -40,6 +40,20 @@ void Seeds::Dictionary(const std::string& target, const std::vector<std::string>
   if (!out) ok_ = false;
 }
 
+std::string CutWalkmaps(const std::string& text) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(start, end - start);
+    if (line.size() > 1000 && line.find_first_not_of("01\r\n") == std::string::npos) line = line.substr(0, 128) + "\r\n";
+    out += line;
+    start = end;
+  }
+  return out;
+}
+
 }  // namespace fuzz::seeds
 
 int main(int argc, char** argv) {
@@ -51,5 +65,6 @@ int main(int argc, char** argv) {
   fuzz::seeds::ProjectSeeds(seeds);
   fuzz::seeds::MediaSeeds(seeds);
   fuzz::seeds::EngineSeeds(seeds);
+  fuzz::seeds::ExchangeSeeds(seeds);
   return seeds.ok() ? 0 : 1;
 }

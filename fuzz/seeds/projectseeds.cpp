@@ -19,24 +19,6 @@ std::string FileBytes(const std::filesystem::path& file) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
-// The entity file with every walk-map line (36864 digits for a room) cut to its first 64
-// cells' worth, which the editor's reader takes as a map whose other cells are blocked: the
-// seeds stay small and the fuzzer's time goes to the other lines.
-std::string CutWalkmaps(const std::string& text) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    end = end == std::string::npos ? text.size() : end + 1;
-    std::string line = text.substr(start, end - start);
-    if (line.size() > 1000 && line.find_first_not_of("01\r\n") == std::string::npos)
-      line = line.substr(0, 128) + "\r\n";
-    out += line;
-    start = end;
-  }
-  return out;
-}
-
 void AddTexts(Seeds& seeds, const std::string& stem, quendrel::ProjectTexts texts) {
   texts.entities.bytes = CutWalkmaps(texts.entities.bytes);
   seeds.Add("projectsettings", stem + ".001", texts.settings.bytes);

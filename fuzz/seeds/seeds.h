@@ -22,6 +22,11 @@ class Seeds {
   bool ok_ = true;
 };
 
+// The text with every walk-map line (36864 digits for a room) cut to its first 64 cells'
+// worth, which the editor's readers take as a map whose other cells are blocked: the seeds stay
+// small and the fuzzer's time goes to the other lines.
+std::string CutWalkmaps(const std::string& text);
+
 // The project files .001 .. .004 and the .adv container: the demo project, an empty project
 // and the fixture projects of the file tests (every file version the readers know).
 void ProjectSeeds(Seeds& seeds);
@@ -29,5 +34,7 @@ void ProjectSeeds(Seeds& seeds);
 void MediaSeeds(Seeds& seeds);
 // Game data, scripts, expressions, config files and live-test files.
 void EngineSeeds(Seeds& seeds);
+// The exchange files (.adc, .adr, .adz), save games and saves.ini.
+void ExchangeSeeds(Seeds& seeds);
 
 }  // namespace fuzz::seeds

@@ -60,4 +60,16 @@ std::filesystem::path FreshScratchFolder(const std::filesystem::path& relative) 
   return folder;
 }
 
+void CheckOnlyEntries(const std::filesystem::path& box, std::initializer_list<std::string_view> allowed) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(box, ec)) {
+    bool known = false;
+    for (std::string_view name : allowed) known = known || entry.path().filename() == name;
+    if (!known) {
+      std::fprintf(stderr, "%s was written beside the folder it belongs in\n", entry.path().c_str());
+      std::abort();
+    }
+  }
+}
+
 }  // namespace fuzz

@@ -3,6 +3,7 @@
 // use below TMPDIR (or /tmp), removed when the process ends. Under libFuzzer's fork and jobs
 // modes every process has its own.
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace fuzz {
@@ -15,5 +16,9 @@ std::filesystem::path WriteScratchFile(const std::filesystem::path& relative, st
 
 // Empties the folder (made when missing) below the scratch folder; its path.
 std::filesystem::path FreshScratchFolder(const std::filesystem::path& relative);
+
+// Aborts (a fault the fuzzer reports) when `box` holds anything but the entries named in
+// `allowed`: for harnesses whose parser writes files from outside input into one folder.
+void CheckOnlyEntries(const std::filesystem::path& box, std::initializer_list<std::string_view> allowed);
 
 }  // namespace fuzz
