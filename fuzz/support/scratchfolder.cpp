@@ -1,6 +1,8 @@
 #include "fuzz/support/scratchfolder.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -40,16 +42,18 @@ const std::filesystem::path& ScratchFolder() {
 
 std::filesystem::path WriteScratchFile(const std::filesystem::path& relative, std::string_view bytes) {
   const std::filesystem::path file = ScratchFolder() / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "cannot write %s\n", file.c_str());
-    std::abort();
+  for (int attempt = 1;; ++attempt) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out) return file;
+    std::fprintf(stderr, "cannot write %s: %s%s\n", file.c_str(), std::strerror(errno),
+                 attempt < 3 ? " (trying again)" : "");
+    if (attempt == 3) std::abort();
   }
-  return file;
 }
 
 std::filesystem::path FreshScratchFolder(const std::filesystem::path& relative) {
