@@ -41,6 +41,7 @@ GameLogic& WireGame(GameApp& app) {
   WiredGame& game = app.Keep(std::make_unique<WiredGame>(app));
   app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
   game.host.SetPointer(&game.logic.pointer());
+  game.host.SetVideo(app.Video());
   app.SetInput(&game.pointer);
   app.SetScriptCommand(
       [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });

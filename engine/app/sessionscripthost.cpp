@@ -7,9 +7,11 @@
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
+#include "engine/render/rendertargets.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
+#include "platform/fs/storedpath.h"
 
 namespace quenplay {
 
@@ -39,6 +41,25 @@ std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) 
   MediaArchives* archives = session_.archives();
   if (archives == nullptr) return {};
   return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
+}
+
+std::filesystem::path SessionScriptHost::MusicFile(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  const std::filesystem::path temp = archives->tempFolder();
+  return platform::FindFileInFolder(temp, file).value_or(temp / file);
+}
+
+std::filesystem::path SessionScriptHost::UnpackedMovie(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  return archives->Unpacked("movie.dat", file).value_or(std::filesystem::path());
+}
+
+void SessionScriptHost::MakeEffectTargets(std::string_view effect) {
+  if (platform::GraphicsDevice* device = session_.device()) {
+    MakeTargetsForEffect(session_.world(), *device, effect);
+  }
 }
 
 script::LocalTime SessionScriptHost::Now() {

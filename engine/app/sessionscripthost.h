@@ -1,7 +1,9 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
-// and sound caches, its sound device and media archives, the local clock, the session's random
-// generator and the pointer handlers (SetPointer). Whatever needs the game window (the system
+// and sound caches, its sound device and media archives (music in data/temp, videos from
+// movie.dat), the render targets of screen effects on the session's graphics device, the video
+// player it is given (SetVideo), the local clock, the session's random generator and the
+// pointer handlers (SetPointer). Whatever needs the game window (the system
 // pointer, the window's position) does nothing here; quitting is only noted (QuitAsked).
 // AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
@@ -25,6 +27,10 @@ class SessionScriptHost : public script::ScriptHost {
   void LoadSound(const std::string& name, int mode) override;
   platform::AudioDevice* Audio() override;
   std::filesystem::path UnpackedSound(const std::string& file) override;
+  std::filesystem::path MusicFile(const std::string& file) override;
+  std::filesystem::path UnpackedMovie(const std::string& file) override;
+  VideoPlayer* Video() override { return video_; }
+  void MakeEffectTargets(std::string_view effect) override;
   // Save games are not connected yet: nothing is written or read.
   void SaveGame(int slot) override { (void)slot; }
   void LoadGame(int slot) override { (void)slot; }
@@ -37,6 +43,8 @@ class SessionScriptHost : public script::ScriptHost {
 
   // The pointer handlers PointerMoved and RepeatClick run; null: none.
   void SetPointer(PointerInput* pointer) { pointer_ = pointer; }
+  // The player Video() gives; null: none. It must outlive its use.
+  void SetVideo(VideoPlayer* video) { video_ = video; }
 
   // A script asked the game to end (Quit).
   bool QuitAsked() const { return quitAsked_; }
@@ -47,6 +55,7 @@ class SessionScriptHost : public script::ScriptHost {
  private:
   GameSession& session_;
   PointerInput* pointer_ = nullptr;
+  VideoPlayer* video_ = nullptr;
   bool quitAsked_ = false;
 };
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/script/characters/charactercommands.h"
+#include "engine/script/effects/effectcommands.h"
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
 #include "engine/script/pointer/pointercommands.h"
+#include "engine/script/sound/soundcommands.h"
 #include "engine/script/speech/speechcommands.h"
 #include "engine/script/texts/entertextcommand.h"
 #include "engine/script/texts/textsettingcommands.h"
@@ -13,6 +15,7 @@
 #include "engine/script/textscenes/textscenecommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
+#include "engine/script/video/videocommands.h"
 
 namespace quenplay::script {
 
@@ -35,6 +38,9 @@ void InstallDefaultHandlers(HandlerTable& table) {
   RegisterSpeechCommands(table);
   RegisterFlowCommands(table);
   RegisterTextSceneCommands(table);
+  RegisterSoundCommands(table);
+  RegisterVideoCommands(table);
+  RegisterEffectCommands(table);
 }
 
 }  // namespace quenplay::script

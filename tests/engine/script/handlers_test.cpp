@@ -23,11 +23,6 @@ const std::set<std::string> kStillStandIns = {
     "setwalkmap", "set_rect_walkmap", "instobj", "setscreenchange", "setobj", "unloadroom",
     "loadroom", "exchange", "givelink", "link", "inv_up", "inv_down", "showinv", "showinventory",
     "setitem", "additem", "delitem", "pickup",
-    // sound, video and effects
-    "seteax", "fadespeed", "stopmusic", "musicvolume", "speechvolume", "playmusic", "loopstop",
-    "loopsound", "stopsound", "playsound", "stopavi", "stopvideo", "stopswf", "playswf", "playavi",
-    "playvideo", "test", "starteffect", "enablefxshape", "stopeffect", "settransparency",
-    "particleview", "startparticles", "stopparticles", "setparticles",
 };
 
 TEST(CommandHandlers, OnlyTheListedCommandsAreStandIns) {
