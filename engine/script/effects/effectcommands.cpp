@@ -180,7 +180,9 @@ bool StartHeat(World& w, EffectArgs& args, Interpreter& interpreter) {
       int v = RandomBelow(interpreter, 3);
       if ((previous == 0 && v == 2) || (previous == 2 && v == 0)) v = 1;
       const int run = RandomBelow(interpreter, 10) + 1;
-      for (int k = 0; k < run; ++k) bands[line + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
+      for (int k = 0; k < run; ++k) {
+        bands[line + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
+      }
       line += static_cast<std::size_t>(run);
       previous = v;
     }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,34 +15,10 @@
 #include "platform/archive/archivewriter.h"
 #include "platform/audio/openaldevice.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/wavefile.h"
 
 namespace quenplay {
 namespace {
-
-// A 16-bit mono WAV file of a sine tone.
-std::string Wave(double seconds, int rate = 22050, double hz = 440.0) {
-  const auto frames = static_cast<std::uint32_t>(seconds * rate);
-  std::string out = "RIFF....WAVEfmt ";
-  auto put = [&out](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(static_cast<std::uint32_t>(rate), 4);
-  put(static_cast<std::uint32_t>(rate * 2), 4);
-  put(2, 2);
-  put(16, 2);
-  out += "data";
-  put(frames * 2, 4);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const double s = std::sin(2.0 * 3.14159265358979 * hz * i / rate) * 12000.0;
-    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(s)), 2);
-  }
-  const auto size = static_cast<std::uint32_t>(out.size() - 8);
-  for (int i = 0; i < 4; ++i) out[4 + static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
-  return out;
-}
 
 TEST(SoundPlayback, PlaysoundRunsOutAndLoopsoundGoesOnOnTheNullDriver) {
   std::unique_ptr<platform::AudioDevice> device = platform::OpenAudioDevice();
@@ -51,7 +26,7 @@ TEST(SoundPlayback, PlaysoundRunsOutAndLoopsoundGoesOnOnTheNullDriver) {
   testsupport::TempDir dir;
   std::filesystem::create_directories(dir / "data");
   platform::ArchiveWriter sfx(dir / "data" / "sfx.dat", platform::Compression::Store);
-  sfx.AddMemory("beep.wav", Wave(0.25));
+  sfx.AddMemory("beep.wav", testsupport::SineWave(0.25));
   ASSERT_TRUE(sfx.Commit());
 
   auto world = std::make_unique<World>();
