@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,7 +123,9 @@ ScriptWindow::~ScriptWindow() = default;
 
 void ScriptWindow::BuildToolRow() {
   auto button = [this](const char* name, const QString& text) {
-    auto* b = new QPushButton(text, this);
+    auto* b = new QToolButton(this);
+    b->setText(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -152,12 +153,12 @@ void ScriptWindow::BuildToolRow() {
     connect(item, &QAction::triggered, this, [this, k] { RecentChosen(k); });
     recentItems[k - 1] = item;
   }
-  connect(Button1, &QPushButton::clicked, this, &ScriptWindow::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &ScriptWindow::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, [this] { commands->popup(QCursor::pos()); });
-  connect(Button4, &QPushButton::clicked, this, &ScriptWindow::Button4Click);
-  connect(Button5, &QPushButton::clicked, this, &ScriptWindow::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &ScriptWindow::Button6Click);
+  connect(Button1, &QToolButton::clicked, this, &ScriptWindow::Button1Click);
+  connect(Button2, &QToolButton::clicked, this, &ScriptWindow::Button2Click);
+  connect(Button3, &QToolButton::clicked, this, [this] { commands->popup(QCursor::pos()); });
+  connect(Button4, &QToolButton::clicked, this, &ScriptWindow::Button4Click);
+  connect(Button5, &QToolButton::clicked, this, &ScriptWindow::Button5Click);
+  connect(Button6, &QToolButton::clicked, this, &ScriptWindow::Button6Click);
   connect(recent, &QToolButton::clicked, this, &ScriptWindow::recentClick);
 }
 
@@ -520,7 +521,7 @@ void ScriptWindow::ShowSuggestions(const std::vector<std::string>& left, const s
 }
 
 bool ScriptWindow::InsertFirstSuggestion() {
-  if (!skript->hasFocus() || helplist1->count() == 0) return false;
+  if (helplist1->count() == 0) return false;
   InsertSuggestion(ToCp1252(helplist1->item(0)->text()));
   return true;
 }

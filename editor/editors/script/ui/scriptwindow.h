@@ -24,7 +24,6 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QAction;
-class QPushButton;
 class QToolButton;
 
 namespace quendrel {
@@ -50,12 +49,12 @@ public:
   std::function<std::optional<QFont>(const QFont& current)> chooseFont;
 
   // Tool row.
-  QPushButton* Button1 = nullptr;  // Undo
-  QPushButton* Button2 = nullptr;  // "A": font
-  QPushButton* Button3 = nullptr;  // Add: the command menu
-  QPushButton* Button4 = nullptr;  // "{ }"
-  QPushButton* Button5 = nullptr;  // Instant Update
-  QPushButton* Button6 = nullptr;  // "?": hint panel
+  QToolButton* Button1 = nullptr;  // Undo
+  QToolButton* Button2 = nullptr;  // "A": font
+  QToolButton* Button3 = nullptr;  // Add: the command menu
+  QToolButton* Button4 = nullptr;  // "{ }"
+  QToolButton* Button5 = nullptr;  // Instant Update
+  QToolButton* Button6 = nullptr;  // "?": hint panel
   QToolButton* recent = nullptr;
   QMenu* recentpopup = nullptr;
   QAction* recentItems[5] = {};
@@ -89,8 +88,8 @@ public:
 
   // The hint panel after a key or mouse release (only while it is shown).
   void RefreshHints();
-  // Tab: the first suggestion of helplist1 replaces the word at the caret; false when there is
-  // none (or the editor has not the focus) and nothing happened.
+  // Tab in the editor: the first suggestion of helplist1 replaces the word at the caret; false
+  // when there is none and nothing happened. A Tab anywhere else in the window does nothing.
   bool InsertFirstSuggestion();
   void InsertSuggestion(const std::string& choice);
   // The command menu's items and the presets.
