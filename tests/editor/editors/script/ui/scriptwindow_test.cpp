@@ -14,6 +14,7 @@
 
 #include "editor/editors/script/ui/scripteditor.h"
 #include "editor/editors/script/ui/scriptlexer.h"
+#include "editor/pools/ui/gamepoolview.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 #include "platform/fs/diskname.h"
@@ -363,6 +364,22 @@ TEST(ScriptWindow, OtherWindowsOpenScriptsThroughTheMainWindow) {
   f.editor.form().OpenScript("1key");
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->CurrentScriptId() == "1key"; }, 2000));
   EXPECT_EQ(window->windowTitle(), "Script (key / Item)");
+
+  // The game pool: a double click on a script opens the closed window with it; a click on a
+  // room hands its script to the open window.
+  f.editor.form().Action("windowskript")->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  quendrel::PoolTrees& trees = f.editor.program().trees();
+  quendrel::TreeNode* intro = trees.game.Root(quendrel::kScriptCategory)->AddChild("intro", quendrel::kScriptNode);
+  trees.game.Select(intro);
+  f.editor.form().gamepool()->pool().DoubleClick();
+  window = qobject_cast<ScriptWindow*>(f.editor.form().MdiChildByName("skriptwindow"));
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->CurrentScriptId() == "0intro"; }, 2000));
+  trees.game.Select(trees.game.Root(quendrel::kRoomCategory)->AddChild("kitchen", quendrel::kRoomNode));
+  f.editor.form().gamepool()->pool().Click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->CurrentScriptId() == "8kitchen"; }, 2000));
+  EXPECT_EQ(window->windowTitle(), "Script (kitchen / Room)");
 }
 
 }  // namespace
