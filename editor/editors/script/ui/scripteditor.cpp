@@ -39,6 +39,17 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, static_cast<unsigned long>(SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE));
   setIndentationsUseTabs(false);
   setAutoIndent(true);
+  connect(this, &QsciScintillaBase::SCN_CHARADDED, this, &ScriptEditor::TrimLineAbove);
+}
+
+void ScriptEditor::TrimLineAbove(int added) {
+  if (added != '\n' && added != '\r') return;
+  const int line = CaretLine() - 1;
+  if (line < 1) return;
+  const long start = PositionOfLine(line), end = LineEndPosition(line);
+  long keep = end;
+  while (keep > start && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(keep - 1)) == ' ') --keep;
+  if (keep < end) SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(keep), end - keep);
 }
 
 Lines ScriptEditor::ReadLines() const {

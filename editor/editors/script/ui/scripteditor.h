@@ -3,7 +3,7 @@
 // CP-1252 lines on one side and the editor's UTF-8 document on the other. Lines and columns are
 // counted from 1 and in characters, as the script window's rules count them; the caret may stand
 // beyond the end of its line (virtual space), and its column then counts the blanks it is past
-// the end.
+// the end. Ending a line with Enter trims the blanks at the end of the line that was left.
 #include <Qsci/qsciscintilla.h>
 #include <string>
 
@@ -41,6 +41,7 @@ public:
   void ClearUndoAndModified();
 
 private:
+  void TrimLineAbove(int added);
   long PositionOfLine(int line) const;
   long LineEndPosition(int line) const;
   long Characters(long from, long to) const;

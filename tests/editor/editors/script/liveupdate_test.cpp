@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/lines.h"
+#include "engine/logic/livetest.h"
+#include "engine/logic/logicservices.h"
+#include "engine/world/world.h"
 #include "platform/fs/diskname.h"
 #include "tests/support/tempdir.h"
 
@@ -41,6 +45,29 @@ TEST(LiveUpdate, OnlyAKnownFolderWithARunningGameOffersTheUpdate) {
   error.clear();
   EXPECT_FALSE(quendrel::WriteScriptUpdate(folder + "/missing", "0intro", {"x"}, &error));
   EXPECT_FALSE(error.empty());
+}
+
+// The engine reads what the editor writes: the room object's script of a running game is the
+// editor's text, and its console says so.
+TEST(LiveUpdate, TheEngineTakesTheEditorsFile) {
+  TempDir game;
+  const std::string folder = platform::FromDiskName(game.path());
+  const quendrel::Lines script{"on (click)", "{", "  walkto (self; 10; 20)", "}"};
+  std::string error;
+  ASSERT_TRUE(quendrel::WriteScriptUpdate(folder, "6001Hall", script, &error)) << error;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(common::ReadTextLines(game / "updatescript.txt", lines));
+
+  quenplay::World world;
+  world.RoomCount = 1;
+  world.Rooms[1].name = "hall";
+  world.Rooms[1].objects[1].name = "halldoor";
+  world.Rooms[1].objects[1].script = {"old"};
+  quenplay::LogicApp app;
+  quenplay::ApplyScriptUpdate(world, app, lines);
+  EXPECT_EQ(world.Rooms[1].objects[1].script, (quenplay::StringList(script.begin(), script.end())));
+  ASSERT_EQ(world.Console.log.size(), 1u);
+  EXPECT_EQ(world.Console.log[0], "\xA6Script-Update received for Roomobject.");
 }
 
 }  // namespace

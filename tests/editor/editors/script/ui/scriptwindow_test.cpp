@@ -104,6 +104,15 @@ TEST(ScriptWindow, OpensARequestWithoutWritingAndWritesEveryChangeBack) {
   EXPECT_EQ(p.Rooms[1].objects[3].script, Lines{"xon (click)"});
 }
 
+TEST(ScriptWindow, EnterTrimsTheBlanksAtTheEndOfTheLineItLeaves) {
+  ScriptEditorFixture f;
+  f.Request("1key");
+  QTest::keyClicks(&f.text(), "  wait(1)   ");
+  QTest::keyClick(&f.text(), Qt::Key_Return);
+  QTest::keyClicks(&f.text(), "x");
+  EXPECT_EQ(f.project().Items[1].script, (Lines{"  wait(1)", "  x"}));  // the new line keeps its indent
+}
+
 TEST(ScriptWindow, TheSameRequestKeepsCaretScrollAndUndo) {
   ScriptEditorFixture f;
   f.Request("0intro");
