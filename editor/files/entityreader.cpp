@@ -4,6 +4,7 @@
 
 #include "common/text/fields.h"
 #include "common/text/versiongate.h"
+#include "editor/files/entitylines.h"
 #include "editor/files/entitywriter.h"
 #include "editor/files/fxshapecenter.h"
 #include "editor/texts/uitexts.h"
@@ -55,18 +56,12 @@ public:
   bool Read();
 
 private:
-  bool Byte(uint8_t& out, std::string_view what);
-  bool Word(uint16_t& out, std::string_view what);
   bool Cursors();
-  template <class Grid>
-  bool Frames(Grid& frames, int row, std::string_view what);
   bool Item(std::string_view header);
   bool Object(std::string_view header);
   bool Character(std::string_view header);
   bool RoomChar(std::string_view header);
   bool Room(std::string_view header);
-  bool Shape(Rfxshape& s);
-  bool Walkmap(quendrel::Walkmap& map);
   bool RoomObjects(Rroom& room, bool listed);
   void Full(std::string_view what);
 
@@ -90,48 +85,14 @@ void EntityReader::Full(std::string_view what) {
   r_.Note(r_.FileName() + ": the table of " + std::string(what) + " is full; the rest are left out");
 }
 
-bool EntityReader::Byte(uint8_t& out, std::string_view what) {
-  int32_t v = 0;
-  if (!r_.TakeInt(v, what)) return false;
-  out = static_cast<uint8_t>(v);
-  return true;
-}
-
-bool EntityReader::Word(uint16_t& out, std::string_view what) {
-  int32_t v = 0;
-  if (!r_.TakeInt(v, what)) return false;
-  out = static_cast<uint16_t>(v);
-  return true;
-}
-
 bool EntityReader::Cursors() {
   Rmouse& m = p_.MouseCursors;
   for (int s = 1; s <= Rmouse::States; ++s) {
     for (int f = 1; f <= Rmouse::FramesPerState; ++f)
       if (!r_.Take(m.frames[s][f], "cursor frame image")) return false;
-    if (!Byte(m.command[s], "cursor command") || !Byte(m.speed[s], "cursor speed") ||
+    if (!TakeByte(r_, m.command[s], "cursor command") || !TakeByte(r_, m.speed[s], "cursor speed") ||
         !r_.TakeInt(m.clickPoint[s].x, "cursor click point x") || !r_.TakeInt(m.clickPoint[s].y, "cursor click point y"))
       return false;
-  }
-  return true;
-}
-
-// Frames stay unallocated in the record until one differs from an empty frame.
-template <class Grid>
-bool EntityReader::Frames(Grid& frames, int row, std::string_view what) {
-  for (int f = 1; f <= Grid::ColCount; ++f) {
-    std::string_view image1, image2, line;
-    if (!r_.Take(image1, what) || !r_.Take(image2, what) || !r_.Take(line, what)) return false;
-    // Most frames of a project are unused: nothing to store for them.
-    if (image1.empty() && image2.empty() && line == "0;0;0;0;") continue;
-    Rframe fr;
-    fr.image1 = image1;
-    fr.image2 = image2;
-    if (!r_.ToInt(common::FieldView(line, 1), fr.x1, "frame offset x1") || !r_.ToInt(common::FieldView(line, 2), fr.y1, "frame offset y1") ||
-        !r_.ToInt(common::FieldView(line, 3), fr.x2, "frame offset x2") || !r_.ToInt(common::FieldView(line, 4), fr.y2, "frame offset y2"))
-      return false;
-    fr.script = common::UnescapeSemicolons(common::FieldView(line, 5));
-    if (!(fr == Rframe{})) *frames.Edit(row, f) = std::move(fr);
   }
   return true;
 }
@@ -150,7 +111,7 @@ bool EntityReader::Item(std::string_view header) {
       ItemFrame fr{std::string(common::FieldView(line, 1)), common::UnescapeSemicolons(common::FieldView(line, 2))};
       if (!(fr == ItemFrame{})) *item.frames.Edit(s, f) = std::move(fr);
     }
-    if (!Byte(item.speed[s], "item speed")) return false;
+    if (!TakeByte(r_, item.speed[s], "item speed")) return false;
   }
   if (!items_.Full()) p_.CompletionLists[kItemWords].Add(item.name);
   items_.Keep();
@@ -161,10 +122,7 @@ bool EntityReader::Object(std::string_view header) {
   if (objects_.Full()) Full("objects");
   Robj& obj = objects_.Next();
   obj.name = Column(header, 10);
-  if (!Word(obj.width, "object width") || !Word(obj.height, "object height")) return false;
-  if (GateFrom99Passes(v_, 1) && !r_.TakeBool(obj.lighten, "object lighten")) return false;
-  for (int s = 1; s <= Robj::States; ++s)
-    if (!Frames(obj.frames, s, "object frame") || !Byte(obj.speed[s], "object speed")) return false;
+  if (!ReadObjectBody(r_, obj, GateFrom99Passes(v_, 1))) return false;
   if (!objects_.Full() && !obj.name.empty()) objectNames_.insert(obj.name);
   objects_.Keep();
   return true;
@@ -177,7 +135,7 @@ bool EntityReader::Character(std::string_view header) {
   c.startZoom = 100;
   for (int k = 1; k <= Rcharacter::ExtraActions; ++k)
     c.extraNames[k] = k <= 16 ? "Extra " + std::to_string(k) : GetLangText(410 + k - 17);
-  if (!r_.TakeInt(c.textColor, "character text colour") || !Byte(c.walkSpeed, "character walk speed")) return false;
+  if (!r_.TakeInt(c.textColor, "character text colour") || !TakeByte(r_, c.walkSpeed, "character walk speed")) return false;
   if (GateFrom(v_, 8) && !(r_.TakeBool(c.noZoom, "character no zoom") && r_.TakeBool(c.realLeft, "character real left")))
     return false;
   if (GateFrom(v_, 12) && !r_.TakeBool(c.memResident, "character memory resident")) return false;
@@ -194,9 +152,9 @@ bool EntityReader::Character(std::string_view header) {
   if (GateFrom(v_, 8) && !r_.TakeInt(c.font, "character font")) return false;
   if (GateFrom(v_, 9) && !r_.TakeInt(c.startZoom, "character start zoom")) return false;
   for (int a = 1; a <= Rcharacter::Actions; ++a) {
-    if (!Word(c.width[a], "action width") || !Word(c.height[a], "action height") ||
+    if (!TakeWord(r_, c.width[a], "action width") || !TakeWord(r_, c.height[a], "action height") ||
         !r_.TakeInt(c.footpoint[a].x, "foot point x") || !r_.TakeInt(c.footpoint[a].y, "foot point y") ||
-        !Frames(c.frames, a, "character frame") || !Byte(c.speed[a], "action speed"))
+        !ReadFrameLines(r_, c.frames, a, "character frame") || !TakeByte(r_, c.speed[a], "action speed"))
       return false;
   }
   if (!characters_.Full() && !c.name.empty()) characterNames_.insert(c.name);
@@ -209,7 +167,7 @@ bool EntityReader::RoomChar(std::string_view header) {
   rc.name = Column(header, 14);
   if (!r_.Take(rc.charName, "placed character's character") || !r_.Take(rc.room, "placed character's room") ||
       !r_.TakeInt(rc.x, "placed character x") || !r_.TakeInt(rc.y, "placed character y") ||
-      !Byte(rc.direction, "placed character direction") || !r_.TakeBool(rc.movable, "placed character movable") ||
+      !TakeByte(r_, rc.direction, "placed character direction") || !r_.TakeBool(rc.movable, "placed character movable") ||
       !r_.TakeBool(rc.locked, "placed character locked"))
     return false;
   if (!characterNames_.count(rc.charName)) {
@@ -225,43 +183,6 @@ bool EntityReader::RoomChar(std::string_view header) {
   return true;
 }
 
-bool EntityReader::Shape(Rfxshape& s) {
-  std::string_view flags, corners;
-  if (!r_.Take(flags, "effect shape switches") || !r_.ToBool(GetField(flags, 1), s.active, "effect shape active"))
-    return false;
-  std::string relative = GetField(flags, 2);
-  if (!relative.empty() && !r_.ToBool(relative, s.roomRelative, "effect shape room relative")) return false;
-  if (!r_.TakeInt(s.style, "effect shape style") || !r_.Take(s.roomName, "effect shape room") ||
-      !r_.TakeInt(s.mirrorLine, "effect shape mirror line") || !r_.TakeInt(s.offsetX, "effect shape offset x") ||
-      !r_.TakeInt(s.offsetY, "effect shape offset y") || !r_.TakeInt(s.strength, "effect shape strength") ||
-      !r_.Take(corners, "effect shape corners"))
-    return false;
-  for (int k = 1; k <= Rfxshape::Corners; ++k)
-    if (!r_.ToInt(GetField(corners, 2 * k - 1), s.corners[k].x, "effect shape corner x") ||
-        !r_.ToInt(GetField(corners, 2 * k), s.corners[k].y, "effect shape corner y"))
-      return false;
-  calcziehpunkt(s);
-  return true;
-}
-
-bool EntityReader::Walkmap(quendrel::Walkmap& map) {
-  std::string_view line;
-  if (!r_.Take(line, "walkmap line")) return false;
-  map.Fill(1);
-  // Lines of older files hold 96 columns of 48 rows, in the same order.
-  const bool old = line.size() < 15001;
-  const int columns = old ? 96 : kWalkmapFileColumns;
-  const int rows = old ? 48 : kWalkmapFileRows;
-  size_t i = 0;
-  for (int x = 1; x <= columns; ++x)
-    for (int y = 1; y <= rows; ++y, i += 2) {
-      if (i >= line.size()) return true;
-      if (line[i] != '1') map.SetBlocked(x, y, 0);
-      if (i + 1 < line.size() && line[i + 1] == '1') map.SetHasScript(x, y, 1);
-    }
-  return true;
-}
-
 bool EntityReader::RoomObjects(Rroom& room, bool listed) {
   int slot = 0;
   while (!r_.AtEnd() && StartsWith(r_.Peek(), ";;Roomobject")) {
@@ -269,11 +190,7 @@ bool EntityReader::RoomObjects(Rroom& room, bool listed) {
     r_.Take(header, "room object");
     Rroomobj o;
     o.name = Column(header, 14);
-    if (!r_.Take(o.objName, "room object's object") || !r_.TakeInt(o.x, "room object x") ||
-        !r_.TakeInt(o.y, "room object y") || !Byte(o.state, "room object state") ||
-        !Byte(o.layer, "room object layer") || !r_.TakeInt(o.baseline, "room object baseline") ||
-        !r_.TakeBool(o.locked, "room object locked"))
-      return false;
+    if (!ReadRoomObjectFields(r_, o)) return false;
     if (!objectNames_.count(o.objName)) continue;
     if (slot == Rroom::ObjectSlots) {
       r_.Note(r_.FileName() + ": room \"" + room.name + "\" holds more than 200 objects; \"" + o.name + "\" left out");
@@ -300,7 +217,7 @@ bool EntityReader::Room(std::string_view header) {
   if (GateFromOr99(v_, 19) && !r_.TakeBool(room.doubleWalkmap, "room double walkmap")) return false;
   if (GateFromOr99(v_, 18))
     for (int k = 1; k <= Rroom::FxShapes; ++k)
-      if (!Shape(room.fxShapes[k])) return false;
+      if (!ReadFxShapeLines(r_, room.fxShapes[k])) return false;
   std::string_view inv;
   if (!r_.TakeBool(room.invField, "room inventory field") || !r_.Take(inv, "room inventory field place") ||
       !r_.ToInt(GetField(inv, 1), room.invX, "inventory x") || !r_.ToInt(GetField(inv, 2), room.invY, "inventory y") ||
@@ -313,7 +230,7 @@ bool EntityReader::Room(std::string_view header) {
     *spacing[k] = 1.0;
     if (!text.empty() && !r_.ToReal(text, *spacing[k], "inventory spacing")) return false;
   }
-  if (!Walkmap(room.walkmap) || !RoomObjects(room, !full)) return false;
+  if (!ReadWalkmapLine(r_, room.walkmap) || !RoomObjects(room, !full)) return false;
   if (!full) p_.CompletionLists[kRoomWords].Add(room.name);
   rooms_.Keep();
   return true;

@@ -2,6 +2,7 @@
 
 #include "common/text/fields.h"
 #include "common/text/numbers.h"
+#include "editor/files/entitylines.h"
 #include "editor/files/projectheader.h"
 #include "editor/files/textlines.h"
 
@@ -10,25 +11,6 @@ namespace quendrel {
 namespace {
 
 using common::IntToStr;
-
-// The frames of one state or action: image 1, image 2, then offsets and the escaped script.
-template <class Grid>
-void WriteFrames(LineWriter& w, const Grid& frames, int row) {
-  static const Rframe kUnused;
-  for (int f = 1; f <= Grid::ColCount; ++f) {
-    const Rframe& fr = frames(row, f);
-    if (fr == kUnused) {  // most frames of a project: written without any formatting
-      w.Line("");
-      w.Line("");
-      w.Line("0;0;0;0;");
-      continue;
-    }
-    w.Line(fr.image1);
-    w.Line(fr.image2);
-    w.Line(IntToStr(fr.x1) + ";" + IntToStr(fr.y1) + ";" + IntToStr(fr.x2) + ";" + IntToStr(fr.y2) + ";" +
-           common::EscapeSemicolons(fr.script));
-  }
-}
 
 void WriteCursors(LineWriter& w, const Rmouse& m) {
   for (int s = 1; s <= Rmouse::States; ++s) {
@@ -55,17 +37,6 @@ void WriteItem(LineWriter& w, const RItem& item) {
   }
 }
 
-void WriteObject(LineWriter& w, const Robj& obj) {
-  w.Line("//Object " + obj.name);
-  w.Int(obj.width);
-  w.Int(obj.height);
-  w.Bool(obj.lighten);
-  for (int s = 1; s <= Robj::States; ++s) {
-    WriteFrames(w, obj.frames, s);
-    w.Int(obj.speed[s]);
-  }
-}
-
 void WriteCharacter(LineWriter& w, const Rcharacter& c) {
   w.Line("//Character " + c.name);
   w.Int(c.textColor);
@@ -85,7 +56,7 @@ void WriteCharacter(LineWriter& w, const Rcharacter& c) {
     w.Int(c.height[a]);
     w.Int(c.footpoint[a].x);
     w.Int(c.footpoint[a].y);
-    WriteFrames(w, c.frames, a);
+    WriteFrameLines(w, c.frames, a);
     w.Int(c.speed[a]);
   }
 }
@@ -101,20 +72,6 @@ void WriteRoomChar(LineWriter& w, const Rroomchar& rc) {
   w.Bool(rc.locked);
 }
 
-void WriteShape(LineWriter& w, const Rfxshape& s) {
-  w.Line(common::BoolToStr(s.active) + ";" + common::BoolToStr(s.roomRelative));
-  w.Int(s.style);
-  w.Line(s.roomName);
-  w.Int(s.mirrorLine);
-  w.Int(s.offsetX);
-  w.Int(s.offsetY);
-  w.Int(s.strength);
-  std::string corners;
-  for (int k = 1; k <= Rfxshape::Corners; ++k)
-    corners += IntToStr(s.corners[k].x) + ";" + IntToStr(s.corners[k].y) + ";";
-  w.Line(corners);
-}
-
 void WriteRoom(LineWriter& w, const Rroom& room) {
   w.Line("//Room " + room.name);
   for (int32_t v : {room.width, room.height, room.scrollX, room.scrollY, room.depthLine1, room.depthLine2,
@@ -123,22 +80,13 @@ void WriteRoom(LineWriter& w, const Rroom& room) {
   w.Line(room.background);
   w.Line(room.parallax);
   w.Bool(room.doubleWalkmap);
-  for (int k = 1; k <= Rroom::FxShapes; ++k) WriteShape(w, room.fxShapes[k]);
+  for (int k = 1; k <= Rroom::FxShapes; ++k) WriteFxShapeLines(w, room.fxShapes[k]);
   w.Bool(room.invField);
   w.Line(IntToStr(room.invX) + ";" + IntToStr(room.invY) + ";" + IntToStr(room.invCols) + ";" +
          IntToStr(room.invRows) + ";" + common::FloatToStr(room.invSpacingX) + ";" +
          common::FloatToStr(room.invSpacingY));
   w.Line(WalkmapLine(room.walkmap));
-  room.objects.ForEachUsed([&w](int, const Rroomobj& o) {
-    w.Line(";;Roomobject " + o.name);
-    w.Line(o.objName);
-    w.Int(o.x);
-    w.Int(o.y);
-    w.Int(o.state);
-    w.Int(o.layer);
-    w.Int(o.baseline);
-    w.Bool(o.locked);
-  });
+  room.objects.ForEachUsed([&w](int, const Rroomobj& o) { WriteRoomObjectLines(w, o); });
 }
 
 }  // namespace
@@ -171,7 +119,7 @@ std::string WriteEntityFile(const Project& p) {
   w.Line("");
   WriteCursors(w, p.MouseCursors);
   p.Items.ForEachUsed([&w](int, const RItem& item) { WriteItem(w, item); });
-  p.Objects.ForEachUsed([&w](int, const Robj& obj) { WriteObject(w, obj); });
+  p.Objects.ForEachUsed([&w](int, const Robj& obj) { WriteObjectBlock(w, obj); });
   p.Characters.ForEachUsed([&w](int, const Rcharacter& c) { WriteCharacter(w, c); });
   p.RoomChars.ForEachUsed([&w](int, const Rroomchar& rc) { WriteRoomChar(w, rc); });
   p.Rooms.ForEachUsed([&w](int, const Rroom& room) { WriteRoom(w, room); });

@@ -92,6 +92,7 @@ CommandResult ProjectFileCommands::OpenFile(const std::filesystem::path& file) {
   fresh.ReopenRoomWindow = p_.ReopenRoomWindow;
   fresh.ReopenCursorWindow = p_.ReopenCursorWindow;
   fresh.ReopenScriptWindow = p_.ReopenScriptWindow;
+  fresh.ImportOpening = p_.ImportOpening;
   fresh.EditorBusy = true;
   fresh.LastOpenDir = fresh.ProjectDir = platform::FromDiskName(folder);
   fresh.GameBuiltBefore = false;

@@ -70,6 +70,8 @@ public:
   CommandResult OpenFile(const std::filesystem::path& file);
   CommandResult Save();
   CommandResult SaveAs();
+  // The container Save writes (the project as last saved, for the project export).
+  std::filesystem::path ContainerPath() const;
 
   // The missing-files dialog: Add asks for a file and searches its folder; closing clears
   // EditorBusy.
@@ -83,7 +85,6 @@ public:
 
 private:
   std::filesystem::path ProjectFolder() const;
-  std::filesystem::path ContainerPath() const;
   void ReopenWindows();
   void CheckMissingFiles();
   CommandResult Fail(const std::string& message);

@@ -45,19 +45,6 @@ private:
   std::unordered_map<std::string, std::vector<int>> map_;
 };
 
-// The command's text from its name up to and including the first ")", over the following lines
-// without a separator, or to the end of the script.
-std::string CommandText(const Lines& script, size_t line, size_t col) {
-  std::string text;
-  for (size_t l = line; l < script.size(); ++l) {
-    const std::string_view rest = std::string_view(script[l]).substr(l == line ? col : 0);
-    const size_t close = rest.find(')');
-    if (close != std::string_view::npos) return text.append(rest.substr(0, close + 1));
-    text.append(rest);
-  }
-  return text;
-}
-
 // The speech file of a command as the lists keep it.
 std::string VoiceEntry(const std::string& argument) {
   std::string file = common::LowerCase(argument);
@@ -76,7 +63,7 @@ public:
       for (size_t q = 0; q < line.size(); ++q) {
         const TextCommandKind* kind = TextCommandAt(line, q);
         if (!kind) continue;
-        const std::string args = common::TextInParens(CommandText(script, l, q));
+        const std::string args = common::TextInParens(CommandTextAt(script, l, q));
         if (kind->oneCharFirstArgument && common::GetArgument(args, 1).size() != 1) continue;
         const std::string text = common::GetArgument(args, kind->textArgument);
         const std::string voice =

@@ -29,4 +29,15 @@ const TextCommandKind* TextCommandAt(std::string_view text, size_t q) {
   return nullptr;
 }
 
+std::string CommandTextAt(const Lines& script, size_t line, size_t col) {
+  std::string text;
+  for (size_t l = line; l < script.size(); ++l) {
+    const std::string_view rest = std::string_view(script[l]).substr(l == line ? col : 0);
+    const size_t close = rest.find(')');
+    if (close != std::string_view::npos) return text.append(rest.substr(0, close + 1));
+    text.append(rest);
+  }
+  return text;
+}
+
 }  // namespace quendrel

@@ -36,4 +36,9 @@ inline constexpr std::array<TextCommandKind, 6> kTextCommandKinds = {{
 // The kind of command whose name stands at column q of `text`, or null.
 const TextCommandKind* TextCommandAt(std::string_view text, size_t q);
 
+// The text of the command whose name stands at column `col` of line `line`: from the name up
+// to and including the first ")", running on over the following lines without a separator, or
+// to the end of the script.
+std::string CommandTextAt(const Lines& script, size_t line, size_t col);
+
 }  // namespace quendrel

@@ -9,7 +9,10 @@
 
 #include "editor/editors/room/ui/roomwindow.h"
 #include "editor/editors/script/ui/scriptwindow.h"
+#include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
+#include "editor/languages/ui/dialogueexportpage.h"
+#include "editor/languages/ui/soundlistpage.h"
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
 #include "editor/ui/companionstandin.h"
@@ -19,8 +22,10 @@
 #include "editor/ui/aboutbox.h"
 #include "editor/ui/busypopup.h"
 #include "editor/ui/gamesettingsdialog.h"
+#include "editor/ui/mainexchangehost.h"
 #include "editor/ui/missingfilesdialog.h"
 #include "editor/ui/nameentrydialog.h"
+#include "editor/ui/qtexchangeprompter.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -37,6 +42,9 @@ EditorProgram::EditorProgram(EditorOptions options) : options_(std::move(options
 
 EditorProgram::~EditorProgram() {
   // The windows go before the project they show.
+  exchange_.reset();
+  exchangeHost_.reset();
+  exchangePrompter_.reset();
   files_.reset();
   skriptzeile_.reset();
   languagetool_.reset();
@@ -109,6 +117,10 @@ bool EditorProgram::Start() {
   // confirmation caption the tool asks for.
   UiMessages& messages = *options_.messages;
   tool.askQuestion = [&messages](const QString& text, const QString&) { return messages.Confirm(text); };
+  for (ExportPage* page : {static_cast<ExportPage*>(tool.TabSheet1), static_cast<ExportPage*>(tool.TabSheet3)}) {
+    page->showInformation = [&messages](const QString& text) { messages.Information(text); };
+    page->showError = [&messages](const QString& text) { messages.Error(text); };
+  }
   entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
   entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
 
@@ -130,6 +142,13 @@ bool EditorProgram::Start() {
   fileOptions.backupsDir = options_.configDir / "backups";
   files_ = std::make_unique<ProjectFileCommands>(*project_, trees_, *prompter_, form, fileOptions);
   form.SetFileCommands(files_.get());
+  exchangePrompter_ = std::make_unique<QtExchangePrompter>(*options_.messages);
+  exchangeHost_ = std::make_unique<MainExchangeHost>(form);
+  // A project import from a read-only place unpacks where config.ini lives: the editor's folder
+  // when it is writable, else the user's configuration folder.
+  exchange_ = std::make_unique<ExchangeCommands>(*project_, trees_, *files_, *exchangePrompter_, *exchangeHost_,
+                                                 options_.configDir);
+  form.SetExchangeCommands(exchange_.get());
   return true;
 }
 

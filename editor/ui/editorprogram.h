@@ -20,7 +20,10 @@ namespace quendrel {
 
 class CompanionStandIn;
 class FrameScriptDialog;
+class ExchangeCommands;
+class MainExchangeHost;
 class ProjectFileCommands;
+class QtExchangePrompter;
 class QtFilePrompter;
 class MainWindow;
 class AboutBox;
@@ -54,6 +57,8 @@ public:
   PoolTrees& trees() { return trees_; }
   QtFilePrompter& prompter() { return *prompter_; }
   ProjectFileCommands& fileCommands() { return *files_; }
+  ExchangeCommands& exchangeCommands() { return *exchange_; }
+  QtExchangePrompter& exchangePrompter() { return *exchangePrompter_; }
   MainWindow& mainForm() { return *mainForm_; }
   GameSettingsDialog& gamesetup() { return *gamesetup_; }
   NameEntryDialog& texteingabe() { return *texteingabe_; }
@@ -81,6 +86,9 @@ private:
   std::unique_ptr<QtFilePrompter> prompter_;
   std::unique_ptr<MainWindow> mainForm_;
   std::unique_ptr<ProjectFileCommands> files_;
+  std::unique_ptr<QtExchangePrompter> exchangePrompter_;
+  std::unique_ptr<MainExchangeHost> exchangeHost_;
+  std::unique_ptr<ExchangeCommands> exchange_;
   std::unique_ptr<CompanionStandIn> commandlist_;
   std::unique_ptr<NameEntryDialog> texteingabe_;
   std::unique_ptr<GameSettingsDialog> gamesetup_;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolBar>
 
+#include "editor/ui/menubarstyle.h"
 #include "editor/ui/uitext.h"
 
 namespace quendrel {
@@ -99,6 +100,10 @@ QAction* MainActions::Add(QMainWindow& window, const QString& name, const QStrin
 }
 
 MainActions::MainActions(QMainWindow& window) {
+  // The top-level items are drawn by the program; the menu bar owns its style.
+  auto* look = new MenuBarStyle;
+  look->setParent(window.menuBar());
+  window.menuBar()->setStyle(look);
   for (const MenuEntry& m : kMenus) {
     QMenu* menu = window.menuBar()->addMenu(UiText(m.title));
     menus_.append(menu);

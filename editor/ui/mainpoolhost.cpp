@@ -65,4 +65,6 @@ std::vector<std::filesystem::path> MainPoolHost::ChooseMediaFiles(const std::str
 
 std::filesystem::path MainPoolHost::ConfigDir() const { return form_.ConfigDir(); }
 
+void MainPoolHost::ExportEntry(int) { form_.ExportGamePoolEntry(); }
+
 }  // namespace quendrel

@@ -30,6 +30,7 @@ public:
   void SetStatusHint(const std::string& text) override;
   std::vector<std::filesystem::path> ChooseMediaFiles(const std::string& title, const std::string& filter) override;
   std::filesystem::path ConfigDir() const override;
+  void ExportEntry(int category) override;
 
 private:
   MainWindow& form_;

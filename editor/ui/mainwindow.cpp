@@ -18,6 +18,7 @@
 #include "editor/builder/gamebuilder.h"
 #include "editor/checker/checkallscripts.h"
 #include "editor/checker/commandtable.h"
+#include "editor/exchange/exchangecommands.h"
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
 #include "editor/shell/commandline.h"
@@ -244,6 +245,10 @@ void MainWindow::ConnectActions() {
   on("projectOpen", [this] { FileCommand(&ProjectFileCommands::Open); });
   on("projectsave", [this] { FileCommand(&ProjectFileCommands::Save); });
   on("projectsaveunder", [this] { FileCommand(&ProjectFileCommands::SaveAs); });
+  on("exportieren", [this] { ExchangeCommand(&ExchangeCommands::exportierenExecute); });
+  on("importieren", [this] { ExchangeCommand(&ExchangeCommands::importierenExecute); });
+  on("importchar", [this] { ExchangeCommand(&ExchangeCommands::importcharExecute); });
+  on("importroom", [this] { ExchangeCommand(&ExchangeCommands::importroomExecute); });
   for (const RoomModeActions& m : kRoomModeActions) {
     // The FX-shapes menu item reaches the mode through its tool button (it clicks it).
     on(m.mode == RoomMode::FxShape ? m.tool : m.menu, [this, mode = m.mode] { RoomModeExecute(mode); });
@@ -407,6 +412,15 @@ void MainWindow::FileCommand(CommandResult (ProjectFileCommands::*command)()) {
   UpdateCaption();
   StatusBar1Click();
 }
+
+void MainWindow::ExchangeCommand(CommandResult (ExchangeCommands::*command)()) {
+  if (!exchange_) return;
+  (exchange_->*command)();
+  UpdateCaption();
+  StatusBar1Click();
+}
+
+void MainWindow::ExportGamePoolEntry() { ExchangeCommand(&ExchangeCommands::gamepoolexportClick); }
 
 // ---- status bar, caption, busy popup -----------------------------------------------------------
 

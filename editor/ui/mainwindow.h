@@ -32,6 +32,7 @@ class QSplitter;
 
 namespace quendrel {
 
+class ExchangeCommands;
 class GameBuilder;
 class GamePoolView;
 class MainBuildHost;
@@ -84,6 +85,10 @@ public:
   // The Project menu's New, Open, Save and Save as.
   void SetFileCommands(ProjectFileCommands* files) { files_ = files; }
   ProjectFileCommands* fileCommands() const { return files_; }
+  // Project > Export, Import, Import Character, Import Room and the game pool's Export.
+  void SetExchangeCommands(ExchangeCommands* exchange) { exchange_ = exchange; }
+  // The game pool's context menu "Export": the selected character or room.
+  void ExportGamePoolEntry();
   const Companions& companions() const { return companions_; }
 
   // Shows the frame (maximised when config.ini says so); the first activation follows.
@@ -183,11 +188,13 @@ private:
   void ShowCompanion(QWidget* window);
   void OpenCommandLineProject();
   void FileCommand(CommandResult (ProjectFileCommands::*command)());
+  void ExchangeCommand(CommandResult (ExchangeCommands::*command)());
 
   Project& project_;
   PoolTrees& trees_;
   UiMessages& messages_;
   ProjectFileCommands* files_ = nullptr;
+  ExchangeCommands* exchange_ = nullptr;
   std::filesystem::path editorDir_;
   std::filesystem::path configDir_;
   std::vector<std::string> arguments_;

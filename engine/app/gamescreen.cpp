@@ -8,7 +8,9 @@ GameScreen::GameScreen(std::unique_ptr<platform::GlDevice> device, const platfor
                        World& world)
     : device_(std::move(device)),
       timer_(clock),
-      frames_(std::make_unique<FrameLoop>(world, *device_, timer_)) {}
+      frames_(std::make_unique<FrameLoop>(world, *device_, timer_)) {
+  frames_->SetInterfacePass(&interface_);
+}
 
 std::unique_ptr<GameScreen> GameScreen::Open(World& world, const GameScreenOptions& options,
                                              const platform::Clock& clock, std::string* error) {

@@ -1,12 +1,13 @@
 #pragma once
 // The game's screen: the GL device at the back-buffer size, the frame timer and the frame
-// loop drawing the world on it. Start-up opens it once the game data is read and makes the
-// start-up render targets after the fonts and permanent images; the application then has the
-// timer call the frame loop on every idle pass.
+// loop drawing the world and the game's interface pass on it. Start-up opens it once the game
+// data is read and makes the start-up render targets after the fonts and permanent images; the
+// application then has the timer call the frame loop on every idle pass.
 #include <memory>
 #include <string>
 
 #include "engine/render/frameloop.h"
+#include "engine/render/interfacepass.h"
 #include "engine/world/world.h"
 #include "platform/canvas/frametimer.h"
 #include "platform/gl/gldevice.h"
@@ -41,6 +42,7 @@ class GameScreen {
 
   std::unique_ptr<platform::GlDevice> device_;
   platform::FrameTimer timer_;
+  GameInterfacePass interface_;
   std::unique_ptr<FrameLoop> frames_;
 };
 

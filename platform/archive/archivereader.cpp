@@ -93,6 +93,42 @@ bool ArchiveReader::OpenMemory(std::string bytes, std::string* error) {
   return true;
 }
 
+bool ArchiveReader::OpenMember(const ArchiveReader& outer, int index, std::string* error) {
+  Close();
+  if (!outer.impl_) {
+    if (error) *error = "No archive is open.";
+    return false;
+  }
+  if (index < 0 || static_cast<size_t>(index) >= outer.Members().size())
+    return outer.impl_->Fail(error, "no member number " + std::to_string(index));
+  const ArchiveMember& m = outer.Members()[static_cast<size_t>(index)];
+  auto impl = std::make_unique<Impl>();
+  impl->label = outer.impl_->label + ": " + m.name;
+  if (m.method != 0 || m.encrypted) {
+    std::string bytes;
+    if (!outer.ReadMember(index, bytes, {}, error) || !OpenMemory(std::move(bytes), error)) return false;
+    impl_->label = impl->label;
+    return true;
+  }
+  // The member's stored bytes, as a window on the outer archive's file.
+  zip_source_t* src = zip_source_zip(outer.impl_->zip, outer.impl_->zip, static_cast<zip_uint64_t>(index),
+                                     ZIP_FL_COMPRESSED, 0, -1);
+  if (!src) return impl->Fail(error, ZipErrorText(zip_get_error(outer.impl_->zip)));
+  zip_error_t ze;
+  zip_error_init(&ze);
+  impl->zip = zip_open_from_source(src, ZIP_RDONLY, &ze);
+  if (!impl->zip) {
+    zip_source_free(src);
+    std::string text = ZipErrorText(&ze);
+    zip_error_fini(&ze);
+    return impl->Fail(error, text);
+  }
+  zip_error_fini(&ze);
+  if (!impl->ReadDirectory(error)) return false;
+  impl_ = std::move(impl);
+  return true;
+}
+
 void ArchiveReader::Close() { impl_.reset(); }
 
 bool ArchiveReader::IsOpen() const { return impl_ != nullptr; }

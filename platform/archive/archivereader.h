@@ -38,6 +38,10 @@ public:
   bool OpenFile(const std::filesystem::path& file, std::string* error = nullptr);
   // Opens an archive held in memory (the reader keeps the bytes).
   bool OpenMemory(std::string bytes, std::string* error = nullptr);
+  // Opens member `index` of `outer`, itself an archive. A stored member without a password is
+  // read in place, straight from `outer`'s file (which must stay open while this reader is
+  // used); any other is unpacked into memory first.
+  bool OpenMember(const ArchiveReader& outer, int index, std::string* error = nullptr);
   void Close();
   bool IsOpen() const;
 

@@ -14,7 +14,10 @@ const char* Known(int code, bool encrypted) {
     case ZIP_ER_WRONGPASSWD: return "wrong password";
     case ZIP_ER_COMPNOTSUPP: return "the member uses a compression method that cannot be read";
     case ZIP_ER_ENCRNOTSUPP: return "the member uses an encryption method that cannot be read";
-    case ZIP_ER_ZLIB: return "the member's compressed data is damaged";
+    case ZIP_ER_ZLIB:
+      // A wrong password passes the format's one-byte check once in 256 tries; the garbage it
+      // then decrypts fails to inflate.
+      return encrypted ? "wrong password, or the member is damaged" : "the member's compressed data is damaged";
     default: return nullptr;
   }
 }

@@ -9,6 +9,7 @@
 #include "editor/texts/uitexts.h"
 #include "platform/fs/diskname.h"
 #include "tools/quendrel-tool/subcommands.h"
+#include "tools/quendrel-tool/toolprompters.h"
 
 namespace quendrel::tool {
 
@@ -25,17 +26,6 @@ fs::path EditorFolder() {
   if (fs::exists(InstallDataFolder(beside) / "engine.dat", ec)) return beside;
   return self;
 }
-
-// No dialogs: every question of the file commands is cancelled, every message printed.
-struct ToolFilePrompter : FilePrompter {
-  std::ostream& err;
-  explicit ToolFilePrompter(std::ostream& e) : err(e) {}
-  Answer AskYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
-  void ShowMessage(const std::string& text) override { err << text << "\n"; }
-  std::optional<fs::path> ChooseProjectToOpen(const fs::path&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseProjectToSave(const fs::path&, const std::string&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseFileInFolder() override { return std::nullopt; }
-};
 
 // The build's dialogs answered: the executable named on the command line, "update" to the
 // question whether to update the game built before, and no test run.

@@ -14,6 +14,14 @@ constexpr Subcommand kSubcommands[] = {
     {"check", "IN.adv", "check the scripts of a project", quendrel::tool::Check},
     {"build", quendrel::tool::kBuildUsage, quendrel::tool::kBuildSummary, quendrel::tool::Build},
     {"builtin-font", "OUT", "write the built-in font archive", quendrel::tool::BuiltInFont},
+    {"export-project", "IN.adv OUT.adz", "export a project with its media", quendrel::tool::ExportProject},
+    {"import-project", "IN.adz DIR", "import a project into DIR and save it there", quendrel::tool::ImportProject},
+    {"export-room", "IN.adv ROOM OUT.adr", "export a room", quendrel::tool::ExportRoom},
+    {"import-room", "IN.adv FILE.adr", "import a room into IN.adv and save IN.adv", quendrel::tool::ImportRoom},
+    {"export-character", "IN.adv CHAR OUT.adc", "export a character", quendrel::tool::ExportCharacter},
+    {"import-character", "IN.adv FILE.adc", "import a character into IN.adv and save IN.adv",
+     quendrel::tool::ImportCharacter},
+    {"export-dialogues", "IN.adv DIR", "write the dialogue files of a project into DIR", quendrel::tool::ExportDialogues},
 };
 
 void Usage(std::ostream& out) {

@@ -34,4 +34,24 @@ inline constexpr char kBuildSummary[] = "build the game of a project (saves the 
 // builtin-font OUT: writes the built-in font archive (the install's font.dat).
 int BuiltInFont(const Arguments& args, std::ostream& out, std::ostream& err);
 
+// The exchange files, through the editor's own exchange commands; exit 0 only when the
+// command ran to its end.
+// export-project IN.adv OUT.adz: the project with its media and icon.
+int ExportProject(const Arguments& args, std::ostream& out, std::ostream& err);
+// import-project IN.adz DIR: unpacks into DIR, points the media at the unpacked files and saves
+// the project there.
+int ImportProject(const Arguments& args, std::ostream& out, std::ostream& err);
+// export-room IN.adv ROOM OUT.adr, export-character IN.adv CHAR OUT.adc: one room or character
+// with its images (and a room's objects and scripts).
+int ExportRoom(const Arguments& args, std::ostream& out, std::ostream& err);
+int ExportCharacter(const Arguments& args, std::ostream& out, std::ostream& err);
+// import-room IN.adv FILE.adr, import-character IN.adv FILE.adc: adds the room or character
+// under the file's name and saves IN.adv.
+int ImportRoom(const Arguments& args, std::ostream& out, std::ostream& err);
+int ImportCharacter(const Arguments& args, std::ostream& out, std::ostream& err);
+
+// export-dialogues IN.adv DIR: the language tool's dialogue export (one file per speaking
+// character, offspeech.txt) into DIR.
+int ExportDialogues(const Arguments& args, std::ostream& out, std::ostream& err);
+
 }  // namespace quendrel::tool

@@ -19,6 +19,8 @@
 
 #include "editor/languages/textgrid.h"
 #include "editor/languages/translationslots.h"
+#include "editor/languages/ui/dialogueexportpage.h"
+#include "editor/languages/ui/soundlistpage.h"
 #include "editor/languages/updatetexts.h"
 #include "editor/ui/uitext.h"
 
@@ -46,24 +48,17 @@ LanguageTool::LanguageTool(Project& project, std::function<void()> onClosed)
   outer->setContentsMargins(4, 4, 4, 4);
   outer->addWidget(PageControl1);
 
-  TabSheet1 = new QWidget;
-  TabSheet1->setObjectName("TabSheet1");
-  Label5 = new QLabel(UiText(454), TabSheet1);
-  sprache2 = new QComboBox(TabSheet1);
-  sprache2->setObjectName("sprache2");
-  auto* exportRow = new QHBoxLayout;
-  exportRow->addWidget(Label5);
-  exportRow->addWidget(sprache2, 1);
-  auto* exportPage = new QVBoxLayout(TabSheet1);
-  exportPage->addLayout(exportRow);
-  exportPage->addStretch(1);
+  TabSheet1 = new DialogueExportPage(project_);
+  Label5 = TabSheet1->Label5;
+  sprache2 = TabSheet1->sprache2;
 
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName("TabSheet2");
   BuildTranslatePage();
 
-  TabSheet3 = new QWidget;
-  TabSheet3->setObjectName("TabSheet3");
+  TabSheet3 = new SoundListPage(project_);
+  for (ExportPage* page : {static_cast<ExportPage*>(TabSheet1), static_cast<ExportPage*>(TabSheet3)})
+    page->closeTool = [this] { close(); };
 
   PageControl1->addTab(TabSheet1, UiText(441));
   PageControl1->addTab(TabSheet2, UiText(442));
@@ -362,6 +357,8 @@ void LanguageTool::Reset() {
   sprache2->setCurrentIndex(0);
   textzeile->clear();
   sprachfile->clear();
+  TabSheet1->Reset();
+  TabSheet3->Reset();
   sprache->setEnabled(false);
   Label2->setEnabled(false);
   Button4->setEnabled(false);
@@ -394,6 +391,8 @@ void LanguageTool::ProjectOpened() {
 void LanguageTool::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
+  TabSheet1->Activate();
+  TabSheet3->Activate();
   // The lists may have changed while the tool was hidden (open, reset, build): the grid is
   // always filled anew, so that no row edits an entry it no longer shows.
   if (PageControl1->currentWidget() == TabSheet2) {

@@ -4,7 +4,9 @@
 // current tab of TabControl1 and the translation chosen in `sprache`, every origin text beside
 // its translation in the grid `xgrid`; a row is edited through `textzeile` (translated text)
 // and `sprachfile` (translated speech file), and languages are added and removed there. The
-// export pages (TabSheet1 with the export language `sprache2`, TabSheet3) carry the exports.
+// export pages write the dialogue files (TabSheet1, with the export language `sprache2`) and
+// the sound lists (TabSheet3); each proposes a folder in the project's folder when the tool is
+// shown with its folder edit empty, and closes the tool when its export is done.
 //
 // The tool is created once at start-up and shown with the main form disabled; closing it calls
 // `onClosed` (which enables the main form again) and clears TextsUpdated, so the next showing of
@@ -29,6 +31,9 @@ class QTabWidget;
 class QTableWidget;
 
 namespace quendrel {
+
+class DialogueExportPage;
+class SoundListPage;
 
 class LanguageTool : public QWidget {
   Q_OBJECT
@@ -77,9 +82,9 @@ public:
   int EditRow() const { return editRow_; }
 
   QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;
+  DialogueExportPage* TabSheet1 = nullptr;  // "Export Dialogues"
   QWidget* TabSheet2 = nullptr;
-  QWidget* TabSheet3 = nullptr;
+  SoundListPage* TabSheet3 = nullptr;  // "Create Soundlists"
   QTabBar* TabControl1 = nullptr;
   QTableWidget* xgrid = nullptr;
   QComboBox* sprache = nullptr;

@@ -5,7 +5,11 @@
 #include "engine/script/characters/charactercommands.h"
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/pointer/pointercommands.h"
 #include "engine/script/speech/speechcommands.h"
+#include "engine/script/texts/entertextcommand.h"
+#include "engine/script/texts/textsettingcommands.h"
+#include "engine/script/texts/textslotcommands.h"
 #include "engine/script/textscenes/textscenecommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
@@ -23,6 +27,10 @@ void InstallDefaultHandlers(HandlerTable& table) {
   table.fill(&NotAvailableYet);
   RegisterVariableCommands(table);
   RegisterStoredValueCommands(table);
+  RegisterTextSlotCommands(table);
+  RegisterTextSettingCommands(table);
+  RegisterEnterTextCommand(table);
+  RegisterPointerCommands(table);
   RegisterCharacterCommands(table);
   RegisterSpeechCommands(table);
   RegisterFlowCommands(table);

@@ -1,5 +1,6 @@
 #include "editor/languages/ui/languagetool.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 #include <memory>
 
 #include "editor/languages/translationslots.h"
+#include "editor/languages/ui/dialogueexportpage.h"
+#include "editor/languages/ui/soundlistpage.h"
+#include "tests/support/tempdir.h"
 
 namespace quendrel {
 namespace {
@@ -140,6 +144,55 @@ TEST_F(LanguageToolWindow, AddingAndRemovingLanguages) {
   EXPECT_FALSE(tool->sprache->isEnabled());
   EXPECT_FALSE(tool->Button4->isEnabled());
   EXPECT_EQ(tool->Cells(4, 1), "");
+}
+
+TEST_F(LanguageToolWindow, ExportPagesProposeTheProjectFolderAndCloseTheToolWhenDone) {
+  testsupport::TempDir dir;
+  p.ProjectDir = dir.path().string();
+  p.Cutscenes.Edit(1)->script.push_back("playsound(creak; 80)");
+  DialogueExportPage& dialogues = *tool->TabSheet1;
+  SoundListPage& sounds = *tool->TabSheet3;
+  QStringList notices;
+  for (ExportPage* page : {static_cast<ExportPage*>(&dialogues), static_cast<ExportPage*>(&sounds)})
+    page->showInformation = [&](const QString& text) { notices.append(text); };
+
+  // The speech-file options wait for "Include Speechfiles".
+  EXPECT_FALSE(dialogues.CheckBox1->isChecked());
+  for (QCheckBox* option : {dialogues.vergessen, dialogues.doppelt, dialogues.schonvorhanden}) {
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_FALSE(option->isEnabled());
+  }
+  dialogues.CheckBox1->click();
+  EXPECT_TRUE(dialogues.schonvorhanden->isEnabled());
+  EXPECT_TRUE(dialogues.Options().speechFiles);
+  dialogues.CheckBox1->click();
+
+  tool->show();
+  EXPECT_EQ(dialogues.folderEdit->text().toStdString(), (dir / "Dialogues").string());
+  EXPECT_EQ(sounds.folderEdit->text().toStdString(), (dir / "Soundlists").string());
+  // A folder typed in stays; a folder chosen in the dialog replaces it.
+  dialogues.chooseFolder = [&](const QString& start) {
+    EXPECT_EQ(start.toStdString(), (dir / "Dialogues").string());
+    return QString::fromStdString((dir / "voice").string());
+  };
+  dialogues.changeButton->click();
+  dialogues.Button1->click();
+  EXPECT_FALSE(tool->isVisible());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(notices, QStringList{"Done!"});
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "voice" / "hero.txt"), " - Hello\r\n - Bye\r\n");
+
+  tool->show();
+  EXPECT_EQ(dialogues.folderEdit->text().toStdString(), (dir / "voice").string());
+  sounds.loopsound->click();
+  sounds.Button7->click();
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "Soundlists" / "sounds.txt"), " - creak\r\n");
+  EXPECT_FALSE(sounds.Options().loopsound);
+
+  // The project reset empties the folders: the next showing proposes the new project's.
+  tool->Reset();
+  EXPECT_TRUE(dialogues.folderEdit->text().isEmpty());
+  EXPECT_TRUE(sounds.folderEdit->text().isEmpty());
 }
 
 }  // namespace
