@@ -126,12 +126,13 @@ int ScriptEditor::CaretColumn() const {
   return static_cast<int>(Characters(PositionOfLine(CaretLine()), pos) + beyond) + 1;
 }
 
-int ScriptEditor::CaretIndex(const Lines& lines) const {
+int ScriptEditor::CaretIndex(const Lines& lines, int fromLine) const {
   const bool selection = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
   const long pos = selection ? SendScintilla(SCI_GETSELECTIONSTART) : SendScintilla(SCI_GETCURRENTPOS);
   const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos))) + 1;
+  if (line < fromLine) return -1;
   long index = 0;
-  for (int i = 1; i < line && i <= static_cast<int>(lines.size()); ++i)
+  for (int i = fromLine; i < line && i <= static_cast<int>(lines.size()); ++i)
     index += static_cast<long>(lines[static_cast<size_t>(i - 1)].size()) + 2;
   index += Characters(PositionOfLine(line), pos);
   if (!selection) {

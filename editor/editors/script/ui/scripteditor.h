@@ -27,9 +27,10 @@ public:
   std::string LineText(int line) const;  // CP-1252, without its line break
   int CaretLine() const;
   int CaretColumn() const;
-  // The caret's place counted as in the whole text with CR LF line breaks (from 0), the
-  // columns past the line's end included; with a selection, the place of its start.
-  int CaretIndex(const Lines& lines) const;
+  // The caret's place counted as in the text from line `fromLine` on with CR LF line breaks
+  // (from 0), the columns past the line's end included; with a selection, the place of its
+  // start. -1 when that place lies before `fromLine`.
+  int CaretIndex(const Lines& lines, int fromLine = 1) const;
   void SetCaret(int line, int column);
 
   // One step of the undo history each.

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/config/configfile.h"
 #include "common/text/lines.h"
@@ -497,12 +498,26 @@ void ScriptWindow::RecentChosen(int k) {
 
 void ScriptWindow::RefreshHints() {
   const Lines& lines = EditorLines();
+  const int count = static_cast<int>(lines.size());
   const int line = skript->CaretLine();
-  const int lineLength = line <= static_cast<int>(lines.size()) ? static_cast<int>(lines[static_cast<size_t>(line - 1)].size()) : 0;
-  const std::string text = common::JoinLines(lines);
-  // JoinLines ends every line with CR LF; the text the scan sees has no break after its last.
-  const std::string_view whole(text.data(), text.empty() ? 0 : text.size() - 2);
-  context_ = DetectCaretContext(whole, lineLength, skript->CaretColumn(), skript->CaretIndex(lines));
+  const int lineLength = line <= count ? static_cast<int>(lines[static_cast<size_t>(line - 1)].size()) : 0;
+  // The scan runs back from the caret to the nearest ")", "{" or "}" and on to the end of the
+  // caret's line: the text from the nearest earlier line that holds one of them to the caret's
+  // line gives the same context as the whole script.
+  int from = std::min(line - 1, count);
+  while (from > 1 && lines[static_cast<size_t>(from - 1)].find_first_of("){}") == std::string::npos) --from;
+  from = std::max(from, 1);
+  int index = skript->CaretIndex(lines, from);
+  if (index < 0) {
+    from = 1;
+    index = skript->CaretIndex(lines, from);
+  }
+  std::string text;
+  for (int i = from; i <= std::min(line, count); ++i) {
+    if (i > from) text += "\r\n";
+    text += lines[static_cast<size_t>(i - 1)];
+  }
+  context_ = DetectCaretContext(text, lineLength, skript->CaretColumn(), index);
   hintlabel->setText(FromCp1252(context_.hint));
   const CompletionListSet& lists = project().CompletionLists;
   const bool filled = CompletionListSet::InRange(context_.category) && lists[context_.category].Count() > 0;
