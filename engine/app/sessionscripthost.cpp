@@ -8,6 +8,7 @@
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
 #include "engine/render/rendertargets.h"
+#include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
@@ -60,6 +61,14 @@ void SessionScriptHost::MakeEffectTargets(std::string_view effect) {
   if (platform::GraphicsDevice* device = session_.device()) {
     MakeTargetsForEffect(session_.world(), *device, effect);
   }
+}
+
+void SessionScriptHost::SaveGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->SaveGame(slot);
+}
+
+void SessionScriptHost::LoadGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->LoadGame(slot);
 }
 
 script::LocalTime SessionScriptHost::Now() {

@@ -1,9 +1,9 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
 // and sound caches, its sound device and media archives (music in data/temp, videos from
-// movie.dat), the render targets of screen effects on the session's graphics device, the video
-// player it is given (SetVideo), the local clock, the session's random generator and the
-// pointer handlers (SetPointer). Whatever needs the game window (the system
+// movie.dat), its save games, the render targets of screen effects on the session's graphics
+// device, the video player it is given (SetVideo), the local clock, the session's random
+// generator and the pointer handlers (SetPointer). Whatever needs the game window (the system
 // pointer, the window's position) does nothing here; quitting is only noted (QuitAsked).
 // AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
@@ -31,9 +31,9 @@ class SessionScriptHost : public script::ScriptHost {
   std::filesystem::path UnpackedMovie(const std::string& file) override;
   VideoPlayer* Video() override { return video_; }
   void MakeEffectTargets(std::string_view effect) override;
-  // Save games are not connected yet: nothing is written or read.
-  void SaveGame(int slot) override { (void)slot; }
-  void LoadGame(int slot) override { (void)slot; }
+  // The session's save service.
+  void SaveGame(int slot) override;
+  void LoadGame(int slot) override;
   void Quit() override { quitAsked_ = true; }
   script::LocalTime Now() override;
   int Random(int range) override;

@@ -80,7 +80,17 @@ CommandResult StopParticlesCommand(Interpreter& interpreter, const CommandCall& 
 CommandResult SetParticlesCommand(Interpreter& interpreter, const CommandCall& call) {
   World& w = interpreter.world();
   ParticleEmitter& e = w.ParticleSettings;
-  e.object = FindObjectIndex(w, NameArgument(interpreter, call, 1));
+  const int object = FindObjectIndex(w, NameArgument(interpreter, call, 1));
+  if (object == -1) {
+    // An unknown object leaves the emitter unset and off; what else it would set is set anew
+    // by the next set-up before anything uses it, so it stays as it was (a save game loaded
+    // back, which sets the emitter up again, then holds what it held before).
+    e.object = 0;
+    e.speed = -1;
+    e.active = false;
+    return CommandResult::Continue;
+  }
+  e.object = object;
   const bool wasSetUp = e.speed != -1;
   EffectArgs args(interpreter, call);
 
@@ -101,7 +111,7 @@ CommandResult SetParticlesCommand(Interpreter& interpreter, const CommandCall& c
   e.variance = *variation;
 
   e.counter = 0;
-  e.states = e.object != -1 ? LoadParticlePictures(interpreter, e.object) : 0;
+  e.states = LoadParticlePictures(interpreter, e.object);
   // 0 degrees blows down the screen, 90 to the right.
   const double radians = e.direction * std::numbers::pi / 180.0;
   e.windTargetX = std::sin(radians) * e.speed;
@@ -111,10 +121,6 @@ CommandResult SetParticlesCommand(Interpreter& interpreter, const CommandCall& c
   if (!wasSetUp) {
     e.windX = e.windTargetX;
     e.windY = e.windTargetY;
-  }
-  if (e.object == -1) {
-    e.speed = -1;
-    e.active = false;
   }
   return CommandResult::Continue;
 }

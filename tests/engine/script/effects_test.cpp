@@ -354,9 +354,11 @@ TEST(ParticleCommands, StartAndStopAndTheLayer) {
   game.Exec("startparticles()\nstopparticles(fast)");
   EXPECT_FALSE(w.Particles[7].active);
   // An unknown object switches the emitter off; it cannot be started again.
-  game.Exec("startparticles()\nsetparticles(nothing;2;151;0;5;20)");
+  game.Exec("startparticles()\nsetparticles(nothing;2;151;90;5;20)");
   EXPECT_EQ(e.speed, -1);
   EXPECT_FALSE(e.active);
+  EXPECT_EQ(e.object, 0);
+  EXPECT_EQ(e.direction, 0);  // the rest as it was
   game.Exec("startparticles()");
   EXPECT_FALSE(e.active);
 
