@@ -6,6 +6,8 @@
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
+#include "engine/render/rendercontext.h"
+#include "engine/render/rendertargets.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
@@ -30,6 +32,20 @@ std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) 
   MediaArchives* archives = session_.archives();
   if (archives == nullptr) return {};
   return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
+}
+
+void SessionScriptHost::MakeMirrorTargets() {
+  if (platform::GraphicsDevice* device = session_.device()) {
+    MakeTargets(session_.world(), *device, TargetGroup::Mirrors);
+  }
+}
+
+void SessionScriptHost::CaptureRoomPicture() {
+  platform::GraphicsDevice* device = session_.device();
+  if (device == nullptr) return;
+  RenderContext context(session_.world(), *device);
+  context.images = session_.images();
+  CaptureFadeSnapshot(context);
 }
 
 script::LocalTime SessionScriptHost::Now() {

@@ -31,6 +31,9 @@ class SessionScriptHost : public script::ScriptHost {
   IntPoint SystemPointer() override { return {}; }
   void MoveSystemPointer(int x, int y) override { (void)x, (void)y; }
   IntPoint ClientOrigin() override { return {}; }
+  // On the session's graphics device.
+  void MakeMirrorTargets() override;
+  void CaptureRoomPicture() override;
 
   // A script asked the game to end (Quit).
   bool QuitAsked() const { return quitAsked_; }

@@ -48,7 +48,7 @@ std::string HallPicture() {
 }
 
 // A 640 x 480 game with the room "hall" whose start cutscene sets a flag and a number before
-// it asks for the room (whose command is not part of the engine yet).
+// it asks for the room.
 struct Game {
   Game() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -148,7 +148,8 @@ TEST(GameRun, StartCutsceneReachesTheInterpreterInTheGameAndHeadless) {
 }
 
 // The world's own stages run in the game's core: a room fade-out to the empty screen with the
-// deferred command run four steps later, and the music cross-fade through the game's sound.
+// deferred command run four steps later (loadroom then shows the hall, whose fade-in starts from
+// -10 with the blend), and the music cross-fade through the game's sound.
 TEST(GameRun, RoomChangeAndCrossFadeRunInTheGamesLogic) {
   Game game;
   quenplay::HeadlessGame headless(game.clock);
@@ -177,8 +178,9 @@ TEST(GameRun, RoomChangeAndCrossFadeRunInTheGamesLogic) {
       EXPECT_TRUE(ran.empty());
     }
   }
-  EXPECT_EQ(levels, (std::vector<int>{220, 170, 120, 70, 20, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(levels, (std::vector<int>{220, 170, 120, 70, 20, 0, 0, 0, 0, 0, -10}));
   EXPECT_EQ(ran, std::vector<std::string>{"loadroom (\"hall\")"});
+  EXPECT_EQ(w.view.CurrentRoom, 1);
   ASSERT_NE(headless.audio(), nullptr);
   EXPECT_FLOAT_EQ(headless.audio()->VolumeOf(platform::SoundHandle{77}), 0.22F);
 }
@@ -214,28 +216,25 @@ TEST(GameRun, StopMarkerEndsTheGameAtTheFiftiethStepAndRemovesItsFiles) {
 TEST(FrameCapture, WritesWhatTheScreenShows) {
   struct Case {
     const char* label;
-    bool inHall;
+    bool startCutscene;
     std::uint32_t want;
   };
-  // Until loadroom has its handler, the start cutscene leaves the game in no room.
-  const Case cases[] = {{"room set", true, kHallColour}, {"no room", false, 0xFF000000}};
+  // The start cutscene loads the hall; without it the game shows no room.
+  const Case cases[] = {{"room loaded", true, kHallColour}, {"no room", false, 0xFF000000}};
   for (const Case& c : cases) {
     Game game;
     quenplay::GameAppOptions options;
     options.request = game.request;
     options.lockFolder = game.lockDir.path();
-    if (c.inHall) {
-      // What the room change will do: the room and its background in the image pool.
+    if (!c.startCutscene) {
       options.wire = [](GameApp& app) {
         quenplay::WireGame(app);
-        app.world().view.CurrentRoom = 1;
-        app.world().view.FadeState = "voll";
-        app.session().images()->loadimage("hall");
+        app.world().CutMode.running = false;
       };
     }
     const std::filesystem::path png = game.dir / "shown.png";
     std::string error;
-    ASSERT_EQ(quenplay::CaptureFrames(options, 5, png, &error), quenplay::kExitOk) << error;
+    ASSERT_EQ(quenplay::CaptureFrames(options, 60, png, &error), quenplay::kExitOk) << error;
     platform::Image shown;
     ASSERT_TRUE(platform::DecodePng(testsupport::ReadFileBytes(png), shown)) << c.label;
     EXPECT_EQ(shown.width, 640);

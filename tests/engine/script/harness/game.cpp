@@ -94,7 +94,6 @@ Game::Game(std::string_view description)
   w.game.CellSize = 20;
   w.game.FineCellSize = 10.0;
   w.game.CurrentCellSize = 20.0;
-  InstallStandIns(*interpreter_);
   Build(description);
 }
 
@@ -418,24 +417,6 @@ std::string Game::Probe(std::string_view probe) const {
   if (kind == "CurrentLine") return w.script.CurrentLine;
   if (kind == "ActionPending") return w.pointer.CharacterActionPending ? "true" : "false";
   throw std::invalid_argument("unknown probe " + std::string(probe));
-}
-
-namespace {
-
-CommandResult SimClickStandIn(Interpreter& in, const CommandCall& call) {
-  const World& w = in.world();
-  const RoomObjectRef o = FindRoomObject(w, NameArgument(in, call, 1));
-  if (o.found()) {
-    const StringList script = w.Rooms[o.room].objects[o.slot].script;
-    in.QueueScriptBlock(script, "click", 0, "on");
-  }
-  return CommandResult::Continue;
-}
-
-}  // namespace
-
-void InstallStandIns(Interpreter& interpreter) {
-  interpreter.SetHandler("simclick", &SimClickStandIn);
 }
 
 }  // namespace quenplay::script::testing
