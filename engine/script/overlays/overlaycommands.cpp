@@ -1,4 +1,5 @@
 // subroom, coinsub, return, coinreturn, realreturn, realcoinreturn, popupcoin and command.
+#include <optional>
 #include <string>
 
 #include "common/text/lowercase.h"
@@ -20,7 +21,8 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 // The room's index, or -1.
 int OpenOverlay(Interpreter& interpreter, const CommandCall& call, InterfaceFade& fade) {
   const World& read = interpreter.world();
-  const auto ms = NumberArgument(interpreter, call.Arg(2));
+  const std::string time = call.Arg(2);
+  const auto ms = time.empty() ? std::optional<int>(0) : NumberArgument(interpreter, time);
   if (!ms) return -1;
   const int room = FindRoomInCount(read, NameArgument(interpreter, call, 1));
   if (room < 1) return -1;

@@ -3,7 +3,8 @@
 // and the block of the command becomes the pending action, or, when the thing has none and a
 // character has the focus, that character's "cant" + command block, else its cantall block.
 // No walk is started: the pending action runs once the focus character stands on the walk
-// target it has (at once when no character has the focus).
+// target it has (at once when no character has the focus). With no command selected (walking)
+// there is only the click block, as for the player's click.
 #include <string>
 
 #include "engine/script/characters/characterhelpers.h"
@@ -20,6 +21,7 @@ void SimulateClick(Interpreter& interpreter, const StringList& script) {
   const World& w = interpreter.world();
   const std::string command = w.pointer.CurrentCommand;
   interpreter.QueueScriptBlock(script, "click", 0, "on");
+  if (command.empty()) return;
   interpreter.QueueScriptBlock(script, command, 1, "on");
   if (w.view.FocusCharacter == kNoFocus || !w.script.PendingAction.empty()) return;
   const int focus = FindRoomCharAnySlot(w, w.view.FocusCharacter);

@@ -2,6 +2,7 @@
 // tints of room objects. An argument that names a group stands for its members.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "common/text/lowercase.h"
@@ -71,10 +72,13 @@ bool IsMilliseconds(const std::string& text) {
 CommandResult SetObjCommand(Interpreter& interpreter, const CommandCall& call) {
   World& w = interpreter.world();
   const ObjectTargets targets = InstanceOrGroup(w, NameArgument(interpreter, call, 1));
+  // "-1" as written removes the object: it is no relative form (which would lower the state).
+  const std::string given = call.Arg(2);
+  const bool remove = given == "-1";
   for (const ObjectTarget& target : targets.objects) {
     Rroomobj& object = ObjectFor(w, target.object);
     w.script.CurrentValue = object.state;
-    const auto state = NumberArgument(interpreter, call.Arg(2));
+    const auto state = remove ? std::optional<int>(-1) : NumberArgument(interpreter, given);
     if (!state || *state > kObjectStates) return CommandResult::Continue;
     if (*state == -1) {
       // The slot becomes free: the object is gone from its room.
