@@ -15,6 +15,7 @@
 #include "engine/app/gamewiring.h"
 #include "engine/app/headlessgame.h"
 #include "engine/media/imagecache.h"
+#include "engine/render/rendertargets.h"
 #include "platform/image/image.h"
 #include "platform/image/pngcodec.h"
 #include "tests/engine/startup/startupfixture.h"
@@ -183,6 +184,30 @@ TEST(GameRun, RoomChangeAndCrossFadeRunInTheGamesLogic) {
   EXPECT_EQ(w.view.CurrentRoom, 1);
   ASSERT_NE(headless.audio(), nullptr);
   EXPECT_FLOAT_EQ(headless.audio()->VolumeOf(platform::SoundHandle{77}), 0.22F);
+}
+
+// The room change asks the game's device for what it needs: the mirror targets of a room with an
+// active effect shape, and the picture of the room left for a blend.
+TEST(GameRun, RoomChangeMakesTheTargetsItNeeds) {
+  Game game;
+  quenplay::HeadlessGame headless(game.clock);
+  ASSERT_TRUE(headless.Start(game.request));
+  World& w = headless.world();
+  // The headless device has no screen: the scene's size is set as the game's screen sets it.
+  quenplay::SetScreenSizes(w.game, w.targets);
+  w.Rooms[1].fxShapes[1].active = true;
+  game.clock.now += 0.02;
+  headless.Step();  // the start cutscene loads the hall
+  EXPECT_EQ(w.view.CurrentRoom, 1);
+  EXPECT_GE(w.targets.FloorMirrorTarget, 0);
+  EXPECT_GE(w.targets.WallMirrorTargets, 0);
+  EXPECT_LT(w.targets.FadeSnapshotTarget, 0);
+  w.Rooms[2].name = "cellar";
+  w.RoomCount = 2;
+  w.view.FadeState = "voll";
+  headless.logic().interpreter().ExecuteScriptCommand("loadroom(cellar; blend)");
+  EXPECT_GE(w.targets.FadeSnapshotTarget, 0);
+  EXPECT_TRUE(w.view.FadeSnapshotReady);
 }
 
 TEST(GameRun, StopMarkerEndsTheGameAtTheFiftiethStepAndRemovesItsFiles) {

@@ -94,6 +94,20 @@ TEST(RoomChangeThroughTheStep, FadeOutDeferredCommandSwitchEnterOnceLoopEverySte
   }
 }
 
+// The logic step takes the camera along: the player character stands in another room, so that
+// room is loaded. With the style 0 the game starts with the hall is left in the first step, and
+// on the empty screen the next step's follow loads the kitchen at once.
+TEST(RoomChangeThroughTheStep, FollowsThePlayerCharacterIntoItsRoom) {
+  SteppedGame game("room hall\nroom kitchen\nchar hero in kitchen at 100,100 focus\nenter hall\n", true);
+  game.Step(1);
+  EXPECT_EQ(game.Probe("view:CurrentRoom"), "1000");
+  game.Step(1);
+  EXPECT_EQ(game.Probe("view:CurrentRoom"), "2");
+  game.Step(2);
+  EXPECT_EQ(game.Probe("view:FadeState"), "voll");
+  EXPECT_EQ(game.Probe("view:CurrentRoom"), "2");
+}
+
 // What the second half prepares: the pictures, the mirror targets for a room with an active
 // effect shape, and the particle barrier of its barrier shapes.
 TEST(RoomChangeThroughTheStep, TheShownRoomsPicturesMirrorsAndBarrier) {
