@@ -3,11 +3,13 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/input/pointerinput.h"
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
 #include "engine/render/rendercontext.h"
 #include "engine/render/rendertargets.h"
+#include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
@@ -16,6 +18,14 @@ namespace quenplay {
 
 void SessionScriptHost::AddConsoleLine(const std::string& text) {
   quenplay::AddConsoleLine(session_.world().Console, text);
+}
+
+void SessionScriptHost::PointerMoved(int x, int y) {
+  if (pointer_ != nullptr) pointer_->MouseMove(x, y);
+}
+
+void SessionScriptHost::RepeatClick() {
+  if (pointer_ != nullptr) pointer_->Nochmal();
 }
 
 void SessionScriptHost::LoadImage(const std::string& name) {
@@ -46,6 +56,14 @@ void SessionScriptHost::CaptureRoomPicture() {
   RenderContext context(session_.world(), *device);
   context.images = session_.images();
   CaptureFadeSnapshot(context);
+}
+
+void SessionScriptHost::SaveGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->SaveGame(slot);
+}
+
+void SessionScriptHost::LoadGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->LoadGame(slot);
 }
 
 script::LocalTime SessionScriptHost::Now() {

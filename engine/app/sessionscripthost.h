@@ -1,13 +1,15 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
-// and sound caches, its sound device and media archives, the local clock and the session's random generator. Whatever needs the
-// game window (the pointer handlers, the system pointer, the window's position) does nothing
-// here; quitting is only noted (QuitAsked). AppScriptHost adds the window.
+// and sound caches, its sound device and media archives, its save games, the local clock, the
+// session's random generator and the pointer handlers (SetPointer). Whatever needs the game
+// window (the system pointer, the window's position) does nothing here; quitting is only noted
+// (QuitAsked). AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
 
 namespace quenplay {
 
 class GameSession;
+class PointerInput;
 
 class SessionScriptHost : public script::ScriptHost {
  public:
@@ -15,16 +17,17 @@ class SessionScriptHost : public script::ScriptHost {
   explicit SessionScriptHost(GameSession& session) : session_(session) {}
 
   void AddConsoleLine(const std::string& text) override;
-  void PointerMoved(int x, int y) override { (void)x, (void)y; }
-  // The repeated click belongs to the pointer handlers; nothing until they are connected.
-  void RepeatClick() override {}
+  // The pointer handlers' move at the position (game pixels) and their repeated verb click;
+  // nothing until SetPointer.
+  void PointerMoved(int x, int y) override;
+  void RepeatClick() override;
   void LoadImage(const std::string& name) override;
   void LoadSound(const std::string& name, int mode) override;
   platform::AudioDevice* Audio() override;
   std::filesystem::path UnpackedSound(const std::string& file) override;
-  // Save games are not connected yet: nothing is written or read.
-  void SaveGame(int slot) override { (void)slot; }
-  void LoadGame(int slot) override { (void)slot; }
+  // The session's save service.
+  void SaveGame(int slot) override;
+  void LoadGame(int slot) override;
   void Quit() override { quitAsked_ = true; }
   script::LocalTime Now() override;
   int Random(int range) override;
@@ -35,6 +38,9 @@ class SessionScriptHost : public script::ScriptHost {
   void MakeMirrorTargets() override;
   void CaptureRoomPicture() override;
 
+  // The pointer handlers PointerMoved and RepeatClick run; null: none.
+  void SetPointer(PointerInput* pointer) { pointer_ = pointer; }
+
   // A script asked the game to end (Quit).
   bool QuitAsked() const { return quitAsked_; }
 
@@ -43,6 +49,7 @@ class SessionScriptHost : public script::ScriptHost {
 
  private:
   GameSession& session_;
+  PointerInput* pointer_ = nullptr;
   bool quitAsked_ = false;
 };
 

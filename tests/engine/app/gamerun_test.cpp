@@ -251,12 +251,12 @@ TEST(FrameCapture, WritesWhatTheScreenShows) {
     quenplay::GameAppOptions options;
     options.request = game.request;
     options.lockFolder = game.lockDir.path();
-    if (!c.startCutscene) {
-      options.wire = [](GameApp& app) {
-        quenplay::WireGame(app);
-        app.world().CutMode.running = false;
-      };
-    }
+    options.wire = [&c](GameApp& app) {
+      quenplay::WireGame(app);
+      if (!c.startCutscene) app.world().CutMode.running = false;
+      // The game's cursor hidden: the picture is the room alone.
+      app.world().pointer.PointerShown = false;
+    };
     const std::filesystem::path png = game.dir / "shown.png";
     std::string error;
     ASSERT_EQ(quenplay::CaptureFrames(options, 60, png, &error), quenplay::kExitOk) << error;
