@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdio>
 
+#include "editor/editors/preview/ui/devicemediabackend.h"
+#include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
 #include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
@@ -79,6 +81,11 @@ bool EditorProgram::Start() {
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
+  form.RegisterMdiWindow("Form2", [this](MainWindow& f) {
+    std::unique_ptr<MediaPreviewBackend> backend =
+        options_.previewBackend ? options_.previewBackend() : std::make_unique<DeviceMediaBackend>();
+    return new PreviewWindow(f, *FindMdiWindow("Form2"), trees_, std::move(backend));
+  });
   auto enableMain = [&form] { form.EnableMainForm(); };
 
   commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);

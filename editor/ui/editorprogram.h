@@ -4,10 +4,12 @@
 // busy popup, the font window, the missing-files dialog, the language tool and the frame-script
 // entry. These live until the program ends; they are shown and hidden, never made again.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/editors/preview/mediabackend.h"
 #include "editor/editors/room/roomeditorstate.h"
 #include "editor/model/project.h"
 #include "editor/tree/pooltrees.h"
@@ -38,6 +40,9 @@ struct EditorOptions {
   std::filesystem::path runtimeDir;  // where the lock file lives; empty: platform::RuntimeFolder()
   std::vector<std::string> arguments;  // the command line, program first
   UiMessages* messages = nullptr;    // null: message boxes
+  // Makes the sound and video backend of each media preview window; null: the sound device and
+  // the video decoder (DeviceMediaBackend).
+  std::function<std::unique_ptr<MediaPreviewBackend>()> previewBackend;
 };
 
 class EditorProgram {
