@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "editor/editors/fonts/ui/fontwindow.h"
 #include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
@@ -93,7 +94,7 @@ bool EditorProgram::Start() {
   gamesetup_ = std::make_unique<GameSettingsDialog>(*project_, *options_.messages, options_.configDir, form);
   about_ = std::make_unique<AboutBox>(enableMain);
   busy_ = std::make_unique<BusyPopup>();
-  fontwindow_ = std::make_unique<CompanionStandIn>("fontwindow", enableMain);
+  fontwindow_ = std::make_unique<FontWindow>(*project_, enableMain);
   missingfiles_ = std::make_unique<MissingFilesDialog>(
       [this] {
         files_->MissingFilesAdd();
@@ -137,6 +138,7 @@ bool EditorProgram::Start() {
   companions.languagetool = languagetool_.get();
   companions.skriptzeile = skriptzeile_.get();
   companions.resetLanguageTool = [&tool] { tool.Reset(); };
+  companions.resetFontWindow = [this] { fontwindow_->Reset(); };
   companions.languagesLoaded = [&tool] { tool.ProjectOpened(); };
   form.SetCompanions(companions);
 
@@ -157,7 +159,6 @@ bool EditorProgram::Start() {
 void EditorProgram::Show() { mainForm_->ShowMainForm(); }
 
 QWidget& EditorProgram::commandlist() { return *commandlist_; }
-QWidget& EditorProgram::fontwindow() { return *fontwindow_; }
 
 int RunEditor(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -20,6 +20,7 @@ class QWidget;
 namespace quendrel {
 
 class CompanionStandIn;
+class FontWindow;
 class ExchangeCommands;
 class MainExchangeHost;
 class ProjectFileCommands;
@@ -70,7 +71,7 @@ public:
   MissingFilesDialog& missingfiles() { return *missingfiles_; }
   LanguageTool& languagetool() { return *languagetool_; }
   QWidget& commandlist();
-  QWidget& fontwindow();
+  FontWindow& fontwindow() { return *fontwindow_; }
   // The room editor's state, which outlives its window.
   RoomEditorState& roomEditorState() { return roomState_; }
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
@@ -93,7 +94,7 @@ private:
   std::unique_ptr<GameSettingsDialog> gamesetup_;
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<BusyPopup> busy_;
-  std::unique_ptr<CompanionStandIn> fontwindow_;
+  std::unique_ptr<FontWindow> fontwindow_;
   std::unique_ptr<MissingFilesDialog> missingfiles_;
   std::unique_ptr<LanguageTool> languagetool_;
   std::unique_ptr<CompanionStandIn> skriptzeile_;

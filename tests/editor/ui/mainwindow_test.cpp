@@ -16,6 +16,7 @@
 #include "editor/ui/gamesettingsdialog.h"
 #include <gtest/gtest.h>
 
+#include "editor/editors/fonts/ui/fontwindow.h"
 #include "editor/checker/commandtable.h"
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
