@@ -1,15 +1,24 @@
 // Logic steps per second, headless: a room with 20 walking characters, and a game with every
-// table at capacity.
+// table at capacity; then the same game at capacity with the world's own stages (effects,
+// sound timing, room change and camera), once idle and once with every one of them busy:
+// 500 particles flying, 1000 text slots moving, the objects moving (those of the shown rooms,
+// and in a last run those of all 1000 rooms), the music cross-fading. The busy runs are printed
+// beside the idle one at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/logic/logicstep.h"
 #include "engine/logic/pathwalk.h"
 #include "engine/logic/recordingstepscripts.h"
+#include "engine/logic/worldstages.h"
 #include "engine/world/world.h"
+#include "tests/support/quietdevices.h"
 
 namespace {
 
@@ -22,19 +31,35 @@ class StepClock final : public platform::Clock {
 };
 
 // Plays the part of the scripts: a character that has arrived walks back across the room.
+void PaceWalkers(World& world) {
+  const World& read = world;
+  for (int v = 1; v <= read.RoomCharCount; ++v) {
+    const Rroomchar& c = read.RoomChars[v];
+    if (c.room != "hall" || !c.movable || c.subX != 0 || c.subY != 0) continue;
+    const int cell = static_cast<int>(c.x / 20) + 1;
+    if (cell != c.walkTargetX) continue;
+    world.RoomChars[v].walkTargetX = cell < 16 ? 30 : 2;
+  }
+}
+
 class Pacing final : public LaterStages {
  public:
-  void ScriptScheduling(World& world, StageContext&) override {
-    const World& read = world;
-    for (int v = 1; v <= read.RoomCharCount; ++v) {
-      const Rroomchar& c = read.RoomChars[v];
-      if (c.room != "hall" || !c.movable || c.subX != 0 || c.subY != 0) continue;
-      const int cell = static_cast<int>(c.x / 20) + 1;
-      if (cell != c.walkTargetX) continue;
-      world.RoomChars[v].walkTargetX = cell < 16 ? 30 : 2;
-    }
-  }
+  void ScriptScheduling(World& world, StageContext&) override { PaceWalkers(world); }
 };
+
+// The world's own stages around the same scripts; a finished cross-fade starts the next one,
+// as a playmusic would.
+class PacingWorldStages final : public WorldStages {
+ public:
+  void ScriptScheduling(World& world, StageContext&) override {
+    PaceWalkers(world);
+    SoundState& sound = world.sound;
+    if (crossFading_ && sound.MusicMix == sound.MusicMixTarget) sound.MusicMixTarget *= -1;
+  }
+  bool crossFading_ = false;
+};
+
+enum class Stages { kStandIn, kIdle, kBusyShownRooms, kBusyEveryRoom };
 
 void FillCharacter(Rcharacter& c, const std::string& name) {
   c.name = name;
@@ -56,7 +81,8 @@ void FillObject(Robj& o, const std::string& name) {
 }
 
 struct Game {
-  explicit Game(bool capacity) : world(std::make_unique<World>()) {
+  explicit Game(bool capacity, Stages stages = Stages::kStandIn)
+      : world(std::make_unique<World>()) {
     World& w = *world;
     w.game.GameWidth = 640;
     w.game.GameHeight = 480;
@@ -145,14 +171,67 @@ struct Game {
     w.view.CurrentRoom = 1;
     w.view.FadeState = "voll";
     w.CutMode.running = false;
+    if (stages == Stages::kBusyShownRooms || stages == Stages::kBusyEveryRoom) {
+      MakeBusy(w, stages == Stages::kBusyEveryRoom);
+      worldStages.crossFading_ = true;
+    }
 
     LogicServices services;
     services.script = &script;
     services.walk = &walk;
-    services.stages = &pacing;
+    services.stages = stages == Stages::kStandIn ? static_cast<LaterStages*>(&pacing)
+                                                 : static_cast<LaterStages*>(&worldStages);
+    services.audio = &audio;
     services.clock = &clock;
     services.random = &random;
     step = std::make_unique<LogicStep>(*world, services);
+  }
+
+  // Every new stage with work in every step, for longer than a benchmark runs: the emitter
+  // lets in two particles a step (500 fly), the text slots and objects crawl across the room,
+  // the music cross-fades back and forth at one unit a step.
+  static void MakeBusy(World& w, bool everyRoom) {
+    ParticleEmitter& emitter = w.ParticleSettings;
+    emitter.active = true;
+    emitter.rate = 0;
+    emitter.object = 1;
+    emitter.states = 10;
+    emitter.variance = 20;
+    emitter.spin = 3;
+    emitter.windX = emitter.windTargetX = 0.3;
+    emitter.windY = emitter.windTargetY = 1.0;
+    for (int t = 1; t <= 1000; ++t) {
+      RTextline& text = w.TextLines[t];
+      text.targetX = 100000;
+      text.targetY = 50000;
+      text.moveSpeed = 0.01;
+      text.factorX = 1.0F;
+      text.factorY = 0.5F;
+    }
+    const int shown[] = {1, w.view.TaskbarRoom, w.view.AnywhereRoom, w.view.SubRoom};
+    const auto move = [&w](int r) {
+      Rroom& room = w.Rooms[r];
+      for (int o = 1; o <= room.objectCount; ++o) {
+        Rroomobj& object = room.objects[o];
+        object.targetX = 100000;
+        object.targetY = 100000;
+        object.speed = 0.01;
+        object.moveFactorX = object.moveFactorY = 1.0F;
+      }
+    };
+    if (everyRoom) {
+      for (int r = 1; r <= w.RoomCount; ++r) move(r);
+    } else {
+      for (const int r : shown) move(r);
+    }
+    SoundState& sound = w.sound;
+    sound.MusicSlots[1].stream = SoundHandle{1};
+    sound.MusicSlots[1].module = SoundHandle{2};
+    sound.MusicSlots[2].stream = SoundHandle{3};
+    sound.MusicSlots[2].module = SoundHandle{4};
+    sound.MusicMix = 1000;
+    sound.MusicMixTarget = -1000;
+    sound.MusicFadeSpeed = 1;
   }
 
   void Step() {
@@ -166,13 +245,15 @@ struct Game {
   RecordingStepScripts script;
   PathWalk walk;
   Pacing pacing;
+  PacingWorldStages worldStages;
+  testsupport::QuietAudio audio;
   StepClock clock;
   StepRandom random{1};
   std::unique_ptr<LogicStep> step;
 };
 
-void Run(benchmark::State& state, bool capacity) {
-  Game game(capacity);
+void Run(benchmark::State& state, bool capacity, Stages stages = Stages::kStandIn) {
+  Game game(capacity, stages);
   for (int i = 0; i < 100; ++i) game.Step();  // the picture cache fills in the first step
   for (auto _ : state) game.Step();
   state.counters["steps/s"] =
@@ -181,10 +262,49 @@ void Run(benchmark::State& state, bool capacity) {
 
 void BM_TwentyWalkers(benchmark::State& state) { Run(state, false); }
 void BM_TablesAtCapacity(benchmark::State& state) { Run(state, true); }
+void BM_StagesIdleAtCapacity(benchmark::State& state) { Run(state, true, Stages::kIdle); }
+void BM_StagesBusyAtCapacity(benchmark::State& state) {
+  Run(state, true, Stages::kBusyShownRooms);
+}
+void BM_StagesBusyEveryRoomObjectMoving(benchmark::State& state) {
+  Run(state, true, Stages::kBusyEveryRoom);
+}
 
 BENCHMARK(BM_TwentyWalkers);
 BENCHMARK(BM_TablesAtCapacity);
+BENCHMARK(BM_StagesIdleAtCapacity);
+BENCHMARK(BM_StagesBusyAtCapacity);
+BENCHMARK(BM_StagesBusyEveryRoomObjectMoving);
+
+// The console output, keeping each run's steps per second for the lines printed at the end.
+class StepsReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto counter = run.counters.find("steps/s");
+      if (counter != run.counters.end()) steps_[run.benchmark_name()] = counter->second.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintBeside(const std::string& busy, const std::string& idle) const {
+    const auto b = steps_.find(busy), i = steps_.find(idle);
+    if (b == steps_.end() || i == steps_.end()) return;
+    std::printf("%-36s %9.0f steps/s beside %s %9.0f steps/s (aim: at least 10000)\n",
+                busy.c_str(), b->second, idle.c_str(), i->second);
+  }
+
+ private:
+  std::map<std::string, double> steps_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  StepsReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintBeside("BM_StagesBusyAtCapacity", "BM_StagesIdleAtCapacity");
+  reporter.PrintBeside("BM_StagesBusyEveryRoomObjectMoving", "BM_StagesIdleAtCapacity");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,6 +4,7 @@
 
 #include "engine/logic/imagecachemedia.h"
 #include "engine/logic/interpreterscripts.h"
+#include "engine/logic/worldstages.h"
 #include "engine/startup/gamesession.h"
 
 namespace quenplay {
@@ -22,6 +23,9 @@ class GameLogic::Scripts final : public StepScripts {
                         std::string_view keyword) override {
     run_.QueueScriptBlock(script, event, mode, keyword);
   }
+  void ScanLoopBlocks(int kind, std::string_view text) override {
+    run_.ScanLoopBlocks(kind, text);
+  }
 
   std::function<void(std::string_view)> trace;
 
@@ -29,11 +33,13 @@ class GameLogic::Scripts final : public StepScripts {
   InterpreterScripts run_;
 };
 
-// The later stages as far as the engine has them: the text-scene rows and the interpreter's
-// scheduling pass.
-class GameLogic::Stages final : public LaterStages {
+// The later stages: the world's own (effects, sound timing, room change, camera) around the
+// text-scene rows and the interpreter's scheduling pass; a fade-out that a load started ends in
+// the host's load.
+class GameLogic::Stages final : public WorldStages {
  public:
-  explicit Stages(script::Interpreter& interpreter) : interpreter_(interpreter) {}
+  Stages(script::Interpreter& interpreter, script::ScriptHost& host)
+      : WorldStages([&host](int slot) { host.LoadGame(slot); }), interpreter_(interpreter) {}
   void ScriptScheduling(World&, StageContext&) override {
     interpreter_.TextSceneRows();
     interpreter_.RunScripts();
@@ -47,7 +53,7 @@ GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& a
                      const platform::Clock& clock)
     : interpreter_(session.world(), host),
       scripts_(std::make_unique<Scripts>(interpreter_)),
-      stages_(std::make_unique<Stages>(interpreter_)) {
+      stages_(std::make_unique<Stages>(interpreter_, host)) {
   interpreter_.SetClock(&clock);
   if (session.images() != nullptr && session.device() != nullptr) {
     media_ = std::make_unique<ImageCacheMedia>(*session.images(), *session.device());

@@ -7,9 +7,9 @@
 //  - the session's image cache (on the session's device) for its media and the session's
 //    sound device for the walk sounds,
 //  - the session's random generator, the one the interpreter draws from as well,
-//  - the game's clock for its gates (the frame timer's clock).
-// The step's other later stages (screen effects and sound timing, room change and camera) are
-// not part of the engine yet and do nothing.
+//  - the game's clock for its gates (the frame timer's clock),
+//  - the world's own later stages (WorldStages: effects and sound timing, room change and
+//    camera), whose room change ends a load's fade-out in the host's LoadGame(-1).
 #include <functional>
 #include <memory>
 #include <string_view>

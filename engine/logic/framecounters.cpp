@@ -226,7 +226,8 @@ void AdvanceRoomObjectFrames(World& world, StepScripts& script) {
     if (!read.Rooms.Created(r) || read.Rooms[r].name.empty()) continue;
     if (std::find(done, done + doneCount, r) != done + doneCount) continue;
     done[doneCount++] = r;
-    Rroom* room = &world.Rooms[r];
+    // Frame counters start no move or tint: written without a note for the room watch.
+    Rroom* room = &world.Rooms.Quiet(r);
     for (int o = 1; o <= room->objects.HighestSlot(); ++o) {
       Rroomobj& object = room->objects[o];
       if (object.name.empty() || object.state <= 0) continue;
@@ -261,7 +262,7 @@ void AdvanceRoomObjectFrames(World& world, StepScripts& script) {
       script.ExecuteScriptCommand(std::string(text));
       // The command may have changed the tables.
       if (!read.Rooms.Created(r)) break;
-      room = &world.Rooms[r];
+      room = &world.Rooms.Quiet(r);
     }
   }
 }

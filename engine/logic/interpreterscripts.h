@@ -19,6 +19,9 @@ class InterpreterScripts final : public StepScripts {
                         std::string_view keyword) override {
     interpreter_.QueueScriptBlock(script, event, mode, keyword);
   }
+  void ScanLoopBlocks(int kind, std::string_view text) override {
+    interpreter_.ScanLoopBlocks(kind, text);
+  }
 
  private:
   script::Interpreter& interpreter_;

@@ -20,6 +20,10 @@
 
 #include "engine/world/tables.h"
 
+namespace platform {
+class AudioDevice;
+}
+
 namespace quenplay {
 
 struct World;
@@ -37,6 +41,9 @@ class StepScripts {
   // (mode 1: PendingAction or PendingRowBlock).
   virtual void QueueScriptBlock(const StringList& script, std::string_view event, int mode,
                                 std::string_view keyword) = 0;
+  // Fills the brace cache of Loop1Queue (kind 1) or Loop2Queue (kind 2) from its block line
+  // (the room change, when the room's loop blocks are queued). By default nothing.
+  virtual void ScanLoopBlocks(int kind, std::string_view text) { (void)kind, (void)text; }
 };
 
 class MediaHost {
@@ -83,6 +90,8 @@ class LogicApp {
 struct StageContext {
   StepScripts& script;
   StepRandom& random;
+  MediaHost* media = nullptr;            // the step's media host (never null in a step)
+  platform::AudioDevice* audio = nullptr;  // null: no sound output
 };
 
 class LaterStages {

@@ -88,9 +88,11 @@ void LogicStep::RunDeferredCommand() {
   if (view.DeferredCountdown <= 0) return;
   --view.DeferredCountdown;
   if (view.DeferredCountdown == 1) {
+    // The command sees itself in DeferredCommand while it runs (loadroom reads it to know
+    // whether the old room's picture is kept for a blend); it is cleared afterwards.
     const std::string command = world_.view.DeferredCommand;
-    world_.view.DeferredCommand.clear();
     services_.script.ExecuteScriptCommand(command);
+    world_.view.DeferredCommand.clear();
   }
   if (world_.view.DeferredCountdown == 5) {
     world_.view.FadeState = "fadein";
@@ -135,7 +137,7 @@ void LogicStep::ProcessFrame() {
 
   ExpandTextSlots(world_, services_.script);
   FadeTextSlots(world_);
-  StageContext context{services_.script, services_.random};
+  StageContext context{services_.script, services_.random, &services_.media, services_.audio};
   services_.stages.EffectsAndSoundTiming(world_, context);
   CountDownKeys(world_);
   services_.stages.ScriptScheduling(world_, context);

@@ -13,4 +13,8 @@ void RecordingStepScripts::QueueScriptBlock(const StringList& script, std::strin
   queued.push_back(QueuedBlock{script, std::string(event), mode, std::string(keyword)});
 }
 
+void RecordingStepScripts::ScanLoopBlocks(int kind, std::string_view text) {
+  scans.emplace_back(kind, std::string(text));
+}
+
 }  // namespace quenplay

@@ -1,9 +1,10 @@
 #pragma once
 // A script host that runs nothing and records what the logic step asked of it: the command
-// lines in order and the blocks it queued. Texts expand to themselves. For tests, benchmarks
-// and runs without the interpreter.
+// lines in order, the blocks it queued and the loop texts it scanned. Texts expand to
+// themselves. For tests, benchmarks and runs without the interpreter.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/logic/logicservices.h"
@@ -23,9 +24,11 @@ class RecordingStepScripts : public StepScripts {
   std::string ExpandText(std::string_view text) override;
   void QueueScriptBlock(const StringList& script, std::string_view event, int mode,
                         std::string_view keyword) override;
+  void ScanLoopBlocks(int kind, std::string_view text) override;
 
   std::vector<std::string> commands;
   std::vector<QueuedBlock> queued;
+  std::vector<std::pair<int, std::string>> scans;  // kind and text of each ScanLoopBlocks
 };
 
 }  // namespace quenplay

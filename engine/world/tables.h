@@ -11,6 +11,8 @@
 //      without a count of its own stop there instead of at the capacity.
 //  FixedArray<T, First, Last> the same indexing over a small array held in place.
 //  LazyArray<T, First, Last>  a FixedArray allocated on first write (frame grids).
+//  JournaledSlotTable<T, First, Last> a SlotTable that notes the slots handed out for writing
+//      (Rooms: the logic step visits the rooms whose objects may move instead of all 1000).
 //
 // All three treat an index outside First..Last as "nothing there": reading gives a fresh
 // record, and writing goes to a scratch record that is reset at every such access, so an index
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audiodevice.h"
@@ -250,6 +253,76 @@ class SlotTable {
   std::vector<std::unique_ptr<T[]>> chunks_;
   std::size_t size_ = 0;
   T scratch_{};
+};
+
+// A SlotTable that notes which slots were handed out for writing (the non-const access) since
+// its notes were last taken, so that a stage that must look at every record for changes can
+// visit only those that may have changed. Reads through a const table note nothing. Copying
+// or moving a table notes every slot it holds. Quiet() writes without a note, for writers
+// whose changes the reader of the notes need not see (its own, and for Rooms the logic step's
+// scrolling and frame counters, which start no move or tint).
+template <typename T, int First, int Last>
+class JournaledSlotTable {
+ public:
+  static constexpr int kFirst = First;
+  static constexpr int kLast = Last;
+  static constexpr int kCapacity = Last - First + 1;
+
+  JournaledSlotTable() = default;
+  JournaledSlotTable(const JournaledSlotTable& other) : table_(other.table_) { NoteAll(); }
+  JournaledSlotTable& operator=(const JournaledSlotTable& other) {
+    if (this != &other) {
+      table_ = other.table_;
+      NoteAll();
+    }
+    return *this;
+  }
+  JournaledSlotTable(JournaledSlotTable&& other) noexcept : table_(std::move(other.table_)) {
+    NoteAll();
+  }
+  JournaledSlotTable& operator=(JournaledSlotTable&& other) noexcept {
+    if (this != &other) {
+      table_ = std::move(other.table_);
+      NoteAll();
+    }
+    return *this;
+  }
+
+  static constexpr bool InRange(int index) { return index >= First && index <= Last; }
+
+  T& operator[](int index) {
+    Note(index);
+    return table_[index];
+  }
+  const T& operator[](int index) const { return table_[index]; }
+  T& Quiet(int index) { return table_[index]; }
+
+  bool Created(int index) const { return table_.Created(index); }
+  int HighestSlot() const { return table_.HighestSlot(); }
+  void Clear() { table_.Clear(); }
+  std::size_t AllocatedBytes() const { return table_.AllocatedBytes(); }
+
+  // The slots noted since the last call, in the order first noted, each once.
+  std::vector<int> TakeNotes() {
+    for (const int index : notes_) noted_[static_cast<std::size_t>(index - First)] = false;
+    return std::exchange(notes_, {});
+  }
+
+ private:
+  void Note(int index) {
+    if (!InRange(index)) return;
+    const auto offset = static_cast<std::size_t>(index - First);
+    if (noted_[offset]) return;
+    noted_[offset] = true;
+    notes_.push_back(index);
+  }
+  void NoteAll() {
+    for (int index = First; index <= table_.HighestSlot(); ++index) Note(index);
+  }
+
+  SlotTable<T, First, Last> table_;
+  std::vector<bool> noted_ = std::vector<bool>(static_cast<std::size_t>(kCapacity), false);
+  std::vector<int> notes_;
 };
 
 }  // namespace quenplay

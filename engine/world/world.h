@@ -38,7 +38,8 @@ namespace quenplay {
 
 struct World {
   // Game definitions and placements (filled by the loader).
-  SlotTable<Rroom, 1, 1000> Rooms;
+  // Notes the rooms written since the logic step last looked (RoomObjectWatch).
+  JournaledSlotTable<Rroom, 1, 1000> Rooms;
   int RoomCount = 0;
   SlotTable<Rroomchar, 1, 300> RoomChars;
   int RoomCharCount = 0;

@@ -10,33 +10,13 @@
 #include "common/text/lines.h"
 #include "tests/engine/startup/startupfixture.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/toolrun.h"
 
 namespace {
 
 using testsupport::TempDir;
-
-struct ToolRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-// The tool with the arguments (quoted), its stdout and stderr.
-ToolRun Tool(const std::vector<std::string>& arguments, const TempDir& dir) {
-  std::string command = std::string("'") + QUENPLAY_TOOL_PATH + "' steps";
-  for (const std::string& a : arguments) command += " '" + a + "'";
-  const std::filesystem::path errors = dir / "stderr.txt";
-  command += " 2>'" + errors.string() + "'";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = testsupport::ReadFileBytes(errors);
-  return run;
-}
+using toolrun::Tool;
+using toolrun::ToolRun;
 
 // The game: the start cutscene sets variables and two timers, starts an endless function that
 // counts once a second and opens the scene "talk". Level 1 row 3 shows once row 1 was chosen;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,42 @@ TEST(GameRun, StartCutsceneReachesTheInterpreterInTheGameAndHeadless) {
     EXPECT_TRUE(Flag(headless.world(), "seen"));
     EXPECT_EQ(Number(headless.world(), "apples"), 5);
   }
+}
+
+// The world's own stages run in the game's core: a room fade-out to the empty screen with the
+// deferred command run four steps later, and the music cross-fade through the game's sound.
+TEST(GameRun, RoomChangeAndCrossFadeRunInTheGamesLogic) {
+  Game game;
+  quenplay::HeadlessGame headless(game.clock);
+  ASSERT_TRUE(headless.Start(game.request));
+  std::vector<std::string> ran;
+  headless.logic().SetCommandTrace([&](std::string_view line) { ran.emplace_back(line); });
+  World& w = headless.world();
+  w.CutMode.running = false;
+  w.view.CurrentRoom = 1;
+  w.view.FadeState = "fadeout";
+  w.view.FadeStyle = 6;
+  w.view.FadeLevel = 270;
+  w.view.DeferredCommand = "loadroom (\"hall\")";
+  w.sound.MusicSlots[2].stream = platform::SoundHandle{77};
+  w.sound.MusicMix = 1000;
+  w.sound.MusicMixTarget = -1000;
+  w.sound.MusicFadeSpeed = 40;
+  std::vector<int> levels;
+  for (int i = 0; i < 11; ++i) {
+    game.clock.now += 0.02;
+    headless.Step();
+    levels.push_back(w.view.FadeLevel);
+    if (i == 6) {
+      EXPECT_EQ(w.view.FadeState, "leer");
+      EXPECT_EQ(w.view.CurrentRoom, 1000);
+      EXPECT_TRUE(ran.empty());
+    }
+  }
+  EXPECT_EQ(levels, (std::vector<int>{220, 170, 120, 70, 20, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ran, std::vector<std::string>{"loadroom (\"hall\")"});
+  ASSERT_NE(headless.audio(), nullptr);
+  EXPECT_FLOAT_EQ(headless.audio()->VolumeOf(platform::SoundHandle{77}), 0.22F);
 }
 
 TEST(GameRun, StopMarkerEndsTheGameAtTheFiftiethStepAndRemovesItsFiles) {

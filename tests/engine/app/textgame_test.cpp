@@ -141,7 +141,11 @@ TEST(TextGame, FramesDrawTheTextInTheGameFont) {
     EXPECT_EQ(at(40 + c * kCell + 8, 50 + 1), black) << "above character " << c;
   }
   EXPECT_EQ(at(40 + 7 * kCell + 8, 58), black);  // after the text
-  EXPECT_EQ(at(40 + 8, 100 + 8), white);         // "Bye" in the info colour
+  // "Bye" in the info colour, moving 5 pixels a step (100 pixels in 400 ms): the last frame
+  // shows it after 14 steps, at x = 110.
+  EXPECT_EQ(at(110 + 8, 100 + 8), white);
+  EXPECT_EQ(at(110 + 1, 100 + 8), black);
+  EXPECT_EQ(at(40 + 8, 100 + 8), black);
   EXPECT_EQ(at(320, 300), black);
 }
 

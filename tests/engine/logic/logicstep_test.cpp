@@ -118,6 +118,31 @@ TEST(LogicStepGates, DeferredCommandAndFadeIn) {
   EXPECT_EQ(w.view.DeferredCountdown, 0);
 }
 
+// Notes the deferred command as the world holds it while each command runs.
+class DeferredWitness final : public RecordingStepScripts {
+ public:
+  void ExecuteScriptCommand(std::string_view line) override {
+    RecordingStepScripts::ExecuteScriptCommand(line);
+    seen.push_back(world->view.DeferredCommand);
+  }
+  const World* world = nullptr;
+  std::vector<std::string> seen;
+};
+
+TEST(LogicStepGates, DeferredCommandSeesItselfWhileItRuns) {
+  auto w = MakeWorld();
+  DeferredWitness witness;
+  witness.world = w.get();
+  LogicServices services;
+  services.script = &witness;
+  LogicStep step(*w, services);
+  w->view.DeferredCommand = "loadroom (\"cellar\")";
+  w->view.DeferredCountdown = 2;
+  step.ProcessFrame();
+  EXPECT_EQ(witness.seen, std::vector<std::string>{"loadroom (\"cellar\")"});
+  EXPECT_TRUE(w->view.DeferredCommand.empty());
+}
+
 // Records the order in which the hooks of later stages run, and what the key table and the
 // characters had done by then.
 class OrderProbe final : public LaterStages {

@@ -4,9 +4,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
+using quenplay::JournaledSlotTable;
 using quenplay::SlotTable;
 
 struct Record {
@@ -37,3 +39,30 @@ TEST(SlotTable, RecordsStayPutFreshAndDeep) {
 }
 
 }  // namespace
+
+TEST(JournaledSlotTable, NotesTheSlotsHandedOutForWriting) {
+  JournaledSlotTable<Record, 1, 1000> rooms;
+  rooms[7].name = "hall";
+  rooms[3].value = 10;
+  rooms[7].value = 5;
+  (void)std::as_const(rooms)[9];  // reading notes nothing (and makes nothing)
+  rooms.Quiet(5).value = 2;       // nor does a quiet write
+  rooms[0].name = "out of range";
+  EXPECT_EQ(rooms.TakeNotes(), (std::vector<int>{7, 3}));
+  EXPECT_TRUE(rooms.TakeNotes().empty());
+  EXPECT_EQ(rooms.HighestSlot(), 7);
+  EXPECT_EQ(std::as_const(rooms)[5].value, 2);
+
+  rooms[3].value = 11;
+  EXPECT_EQ(rooms.TakeNotes(), std::vector<int>{3});
+
+  // A copy or a move counts as a write of every slot it holds.
+  JournaledSlotTable<Record, 1, 1000> copy = rooms;
+  EXPECT_EQ(copy.TakeNotes().size(), 7U);
+  EXPECT_EQ(std::as_const(copy)[7].name, "hall");
+  JournaledSlotTable<Record, 1, 1000> moved;
+  moved = std::move(copy);
+  EXPECT_EQ(moved.TakeNotes().size(), 7U);
+  rooms.Clear();
+  EXPECT_EQ(rooms.HighestSlot(), 0);
+}
