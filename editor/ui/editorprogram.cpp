@@ -11,6 +11,7 @@
 #include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
+#include "editor/editors/verbs/ui/verbswindow.h"
 #include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
 #include "editor/languages/ui/dialogueexportpage.h"
@@ -89,7 +90,7 @@ bool EditorProgram::Start() {
   });
   auto enableMain = [&form] { form.EnableMainForm(); };
 
-  commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);
+  commandlist_ = std::make_unique<VerbsWindow>(*project_, *options_.messages, enableMain);
   texteingabe_ = std::make_unique<NameEntryDialog>(*project_, *options_.messages);
   gamesetup_ = std::make_unique<GameSettingsDialog>(*project_, *options_.messages, options_.configDir, form);
   about_ = std::make_unique<AboutBox>(enableMain);
@@ -158,7 +159,6 @@ bool EditorProgram::Start() {
 
 void EditorProgram::Show() { mainForm_->ShowMainForm(); }
 
-QWidget& EditorProgram::commandlist() { return *commandlist_; }
 
 int RunEditor(int argc, char** argv) {
   QApplication app(argc, argv);

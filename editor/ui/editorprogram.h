@@ -21,6 +21,7 @@ namespace quendrel {
 
 class CompanionStandIn;
 class FontWindow;
+class VerbsWindow;
 class ExchangeCommands;
 class MainExchangeHost;
 class ProjectFileCommands;
@@ -70,7 +71,7 @@ public:
   BusyPopup& busyPopup() { return *busy_; }
   MissingFilesDialog& missingfiles() { return *missingfiles_; }
   LanguageTool& languagetool() { return *languagetool_; }
-  QWidget& commandlist();
+  VerbsWindow& commandlist() { return *commandlist_; }
   FontWindow& fontwindow() { return *fontwindow_; }
   // The room editor's state, which outlives its window.
   RoomEditorState& roomEditorState() { return roomState_; }
@@ -89,7 +90,7 @@ private:
   std::unique_ptr<QtExchangePrompter> exchangePrompter_;
   std::unique_ptr<MainExchangeHost> exchangeHost_;
   std::unique_ptr<ExchangeCommands> exchange_;
-  std::unique_ptr<CompanionStandIn> commandlist_;
+  std::unique_ptr<VerbsWindow> commandlist_;
   std::unique_ptr<NameEntryDialog> texteingabe_;
   std::unique_ptr<GameSettingsDialog> gamesetup_;
   std::unique_ptr<AboutBox> about_;
