@@ -288,6 +288,8 @@ void FontWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Each activation shows the table again; the selection stays while the list still has it.
   FillList(SelectedEntry());
+  // The focus starts on OK: a list taking the focus would select its first entry by itself.
+  OK->setFocus();
 }
 
 void FontWindow::hideEvent(QHideEvent* event) {

@@ -4,6 +4,7 @@
 #include "editor/editors/fonts/ui/fontwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +155,10 @@ TEST(FontWindow, ShowingKeepsTheSelectionWhileTheListHasItAndEditsNothing) {
   f.AddFonts({"a", "b", "c"});
   f.Open();
   FontWindow& w = *f.window;
+  QApplication::setActiveWindow(&w);
+  QTest::qWait(0);
+  EXPECT_EQ(w.SelectedEntry(), -1);  // nothing chosen yet: nothing selected
+  EXPECT_FALSE(f.Enabled());
   w.ListBox1->setCurrentRow(2);
   QTest::mouseClick(w.OK, Qt::LeftButton);
   EXPECT_FALSE(w.isVisible());
