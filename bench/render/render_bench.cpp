@@ -1,6 +1,8 @@
 // Milliseconds per frame of the frame loop at 1024 x 768 on the GL device, for a plain room
 // and the heavier screen effects, each as a ratio to one full-screen textured quad measured in
 // the same run, beside the number of full-screen draws the frame loop prescribes for it.
+// The interface pass (text-scene panel, task bar, 50 screen texts and the console) is set
+// against the same canvas calls replayed on the device without the pass: its ratio_to_draws.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/app/gamescreen.h"
+#include "engine/render/interfacepass.h"
 #include "engine/render/rendertargets.h"
 
 namespace {
@@ -332,6 +335,169 @@ void MotionBlur(benchmark::State& state) {
       6.25, [](World& w) { w.ScreenEffects.motionCapture = true; });  // the logic step's every step
 }
 
+// Records the canvas calls of a pass once, to replay them on the device alone.
+class CallRecorder final : public platform::GraphicsDevice {
+ public:
+  using Call = std::function<void(platform::Canvas&)>;
+  explicit CallRecorder(platform::GraphicsDevice& device) : device_(device) {}
+  platform::TextureId CreateTexture(int w, int h, std::span<const std::uint8_t> rgba) override {
+    return device_.CreateTexture(w, h, rgba);
+  }
+  void FreeTexture(platform::TextureId t) override { device_.FreeTexture(t); }
+  int MakeRenderTarget(int w, int h) override { return device_.MakeRenderTarget(w, h); }
+  platform::TextureId RenderTargetTexture(int i) const override {
+    return device_.RenderTargetTexture(i);
+  }
+  void RenderInto(int, platform::Colour, bool, const std::function<void()>& draw) override {
+    draw();
+  }
+  void Render(platform::Colour, bool, const std::function<void()>& draw) override { draw(); }
+  void Flip() override {}
+  void DrawTexture(platform::TextureId t, const platform::Quad& q, const platform::QuadColours& c,
+                   platform::BlendCode code, const platform::TexCoords& uv) override {
+    calls.push_back([=](platform::Canvas& to) { to.DrawTexture(t, q, c, code, uv); });
+  }
+  void FillQuad(const platform::Quad& q, const platform::QuadColours& c,
+                platform::BlendCode code) override {
+    calls.push_back([=](platform::Canvas& to) { to.FillQuad(q, c, code); });
+  }
+  void FillRect(float l, float t, float w, float h, platform::Colour c,
+                platform::BlendCode code) override {
+    calls.push_back([=](platform::Canvas& to) { to.FillRect(l, t, w, h, c, code); });
+  }
+  void FrameRect(float l, float t, float w, float h, platform::Colour c,
+                 platform::BlendCode code) override {
+    calls.push_back([=](platform::Canvas& to) { to.FrameRect(l, t, w, h, c, code); });
+  }
+  void Line(float x1, float y1, float x2, float y2, platform::Colour c1, platform::Colour c2,
+            platform::BlendCode code) override {
+    calls.push_back([=](platform::Canvas& to) { to.Line(x1, y1, x2, y2, c1, c2, code); });
+  }
+  void PutPixel(int x, int y, platform::Colour c, platform::BlendCode code) override {
+    calls.push_back([=](platform::Canvas& to) { to.PutPixel(x, y, c, code); });
+  }
+  void SetClipRect(int l, int t, int r, int b) override {
+    calls.push_back([=](platform::Canvas& to) { to.SetClipRect(l, t, r, b); });
+  }
+  void SetAntialias(bool on) override { device_.SetAntialias(on); }
+  bool Antialias() const override { return device_.Antialias(); }
+
+  std::vector<Call> calls;
+
+ private:
+  platform::GraphicsDevice& device_;
+};
+
+// What the interface pass draws over the room: a text scene offering nine rows, the task bar
+// with its picture and four objects, 50 screen texts and the open console with 15 lines.
+struct InterfaceScene {
+  InterfaceScene() {
+    Game& game = TheGame();
+    if (!game.screen) return;
+    World& w = game.world;
+    platform::GlDevice& gl = game.screen->Device();
+    const std::vector<std::uint8_t> page(256 * 256 * 4, 0xFF);
+    for (const int n : {1, quenplay::kBuiltInFont}) {
+      quenplay::BitmapFont& f = w.Fonts[n];
+      f.pages = 1;
+      f.cellWidth = 16;
+      f.cellHeight = 16;
+      f.cols = 16;
+      f.rows = 16;
+      for (int c = 32; c <= 255; ++c) f.advance[c] = 9;
+      f.pageImages[1] = gl.CreateTexture(256, 256, page);
+    }
+    w.FontCount = 1;
+    w.BuiltInFontLineHeight = 14;
+    w.TextMode.active = true;
+    w.TextMode.state = 2;
+    w.TextMode.shownCount = 9;
+    w.TextMode.hoverRow = 4;
+    for (int i = 1; i <= 9; ++i) w.TextRows[i] = std::to_string(i) + "What about the key, then?";
+    w.game.TextsceneStyle = {1, 1, 0xFF, 0x202020, 0x606000, 0xFFFFFF};
+    w.view.PanelFade = {true, 10, 10, 0xC0000000, 0xC0};
+    const int bar = ++w.RoomCount;
+    w.Rooms[bar].name = "bar";
+    w.Rooms[bar].background = "barpic";
+    game.Pool(5, "\"barpic", kWidth, 80, 0xFF404040, false);
+    for (int i = 1; i <= 4; ++i) {
+      quenplay::Rroomobj& o = w.Rooms[bar].objects[i];
+      o.name = "tool" + std::to_string(i);
+      o.objIndex = 1;
+      o.x = 100.0F * static_cast<float>(i);
+      o.y = 10;
+      o.state = 1;
+    }
+    w.Rooms[bar].objectCount = 4;
+    w.view.TaskbarRoom = bar;
+    w.game.TaskbarOn = true;
+    w.view.TaskbarPos = 80;
+    for (int i = 1; i <= 50; ++i) {
+      quenplay::RTextline& t = w.TextLines[i];
+      t.shown = "Screen text number " + std::to_string(i);
+      t.active = true;
+      t.alpha = 255;
+      t.x = static_cast<float>(20 * (i % 5));
+      t.y = static_cast<float>(14 * i);
+    }
+    w.Console.open = true;
+    for (int i = 0; i < 15; ++i) w.Console.log.push_back("setnum(counter; " + std::to_string(i) + ")");
+    w.Console.input = "room hall";
+    w.pointer.PointerShown = false;
+    pass = std::make_unique<quenplay::GameInterfacePass>();
+    CallRecorder recorder(*game.device);
+    quenplay::RenderContext context(w, recorder);
+    pass->Draw(context);
+    calls = std::move(recorder.calls);
+  }
+
+  std::unique_ptr<quenplay::GameInterfacePass> pass;
+  std::vector<CallRecorder::Call> calls;
+  double drawsCpuMs = 0;  // the replayed calls alone, measured first
+};
+
+InterfaceScene& TheInterface() {
+  static InterfaceScene scene;
+  return scene;
+}
+
+// The interface pass's canvas calls replayed on the device: what the pass prescribes.
+void InterfaceDraws(benchmark::State& state) {
+  Game& game = TheGame();
+  InterfaceScene& scene = TheInterface();
+  if (!game.screen) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  platform::GlDevice& gl = game.screen->Device();
+  Measure(
+      state,
+      [&] {
+        gl.Render(0, true, [&] {
+          for (const CallRecorder::Call& call : scene.calls) call(gl);
+        });
+      },
+      0);
+  if (state.counters.count("cpu_ms") != 0) scene.drawsCpuMs = state.counters["cpu_ms"];
+  state.counters["calls"] = static_cast<double>(scene.calls.size());
+}
+
+void InterfacePass(benchmark::State& state) {
+  Game& game = TheGame();
+  InterfaceScene& scene = TheInterface();
+  if (!game.screen) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  platform::GlDevice& gl = game.screen->Device();
+  quenplay::RenderContext context(game.world, gl);
+  Measure(
+      state, [&] { gl.Render(0, true, [&] { scene.pass->Draw(context); }); }, 0);
+  if (scene.drawsCpuMs > 0 && state.counters.count("cpu_ms") != 0) {
+    state.counters["ratio_to_draws"] = state.counters["cpu_ms"] / scene.drawsCpuMs;
+  }
+}
+
 BENCHMARK(FullScreenQuad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(FlipOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(PlainRoom)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -339,6 +505,8 @@ BENCHMARK(Bloom)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Underwater)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Heat)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MotionBlur)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(InterfaceDraws)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(InterfacePass)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -8,14 +8,6 @@ namespace quenplay {
 
 AppScriptHost::AppScriptHost(GameApp& app) : SessionScriptHost(app.session()), app_(app) {}
 
-void AppScriptHost::PointerMoved(int x, int y) {
-  if (input_ == nullptr) return;
-  // The handlers take window pixels: a 320-pixel-wide game's window shows each pixel twice.
-  const GameSettings& game = app_.world().game;
-  const int scale = game.GameWidth > 0 && game.ScreenWidth > game.GameWidth ? 2 : 1;
-  input_->FormMouseMove(ShiftState{}, x * scale, y * scale);
-}
-
 void AppScriptHost::Quit() {
   SessionScriptHost::Quit();
   app_.Close();

@@ -23,7 +23,8 @@ class FrameClock final : public platform::Clock {
 }  // namespace
 
 int CaptureFrames(GameAppOptions options, int frames, const std::filesystem::path& png,
-                  std::string* error) {
+                  std::string* error,
+                  const std::function<void(GameApp& app, int frame)>& beforeFrame) {
   FrameClock clock;
   platform::RgbaPixels shown;
   int run = 0;
@@ -39,6 +40,7 @@ int CaptureFrames(GameAppOptions options, int frames, const std::filesystem::pat
     }
     app.SetFrameHandler([&] {
       clock.NextFrame();
+      if (beforeFrame) beforeFrame(app, run + 1);
       app.Screen()->Frames().PowertimerTimer();
       if (++run >= frames || app.Ending()) shown = app.Device()->ReadBackBuffer();
     });

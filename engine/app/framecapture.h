@@ -4,6 +4,7 @@
 // runs one logic step whatever the machine's speed; the last frame's picture is written as a
 // PNG file. The frames tool runs games so.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/app/gameapp.h"
@@ -12,9 +13,12 @@ namespace quenplay {
 
 // Runs `options` (hidden; its clock and frame limit are the capture's; `wire` as in GameApp,
 // WireGame when empty) for `frames` frames, or until the game ends itself, and writes what the
-// screen shows after the last frame to `png`. kExitOk; otherwise the run's exit code, or
-// kExitStartupFailed when the picture could not be written, with the reason in `error`.
+// screen shows after the last frame to `png`. `beforeFrame`, when set, is called before each
+// frame with its number (from 1): frame K draws, then runs logic step K. kExitOk; otherwise the
+// run's exit code, or kExitStartupFailed when the picture could not be written, with the reason
+// in `error`.
 int CaptureFrames(GameAppOptions options, int frames, const std::filesystem::path& png,
-                  std::string* error);
+                  std::string* error,
+                  const std::function<void(GameApp& app, int frame)>& beforeFrame = {});
 
 }  // namespace quenplay

@@ -52,6 +52,7 @@ class GameLogic::Stages final : public WorldStages {
 GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& app,
                      const platform::Clock& clock)
     : interpreter_(session.world(), host),
+      pointer_(interpreter_),
       scripts_(std::make_unique<Scripts>(interpreter_)),
       stages_(std::make_unique<Stages>(interpreter_, host)) {
   interpreter_.SetClock(&clock);

@@ -9,11 +9,13 @@
 //  - the session's random generator, the one the interpreter draws from as well,
 //  - the game's clock for its gates (the frame timer's clock),
 //  - the world's own later stages (WorldStages: effects and sound timing, room change and
-//    camera), whose room change ends a load's fade-out in the host's LoadGame(-1).
+//    camera), whose room change ends a load's fade-out in the host's LoadGame(-1);
+// and the pointer handlers (PointerInput) over the same interpreter.
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "engine/input/pointerinput.h"
 #include "engine/logic/logicstep.h"
 #include "engine/logic/pathwalk.h"
 #include "engine/script/interpreter.h"
@@ -33,6 +35,8 @@ class GameLogic {
   GameLogic& operator=(const GameLogic&) = delete;
 
   script::Interpreter& interpreter() { return interpreter_; }
+  // The pointer handlers of the game window, over the same interpreter.
+  PointerInput& pointer() { return pointer_; }
 
   // One logic step.
   void ProcessFrame() { step_->ProcessFrame(); }
@@ -48,6 +52,7 @@ class GameLogic {
   class Stages;
 
   script::Interpreter interpreter_;
+  PointerInput pointer_;
   std::unique_ptr<Scripts> scripts_;
   std::unique_ptr<Stages> stages_;
   PathWalk walk_;

@@ -9,6 +9,7 @@ GameScreen::GameScreen(std::unique_ptr<platform::GlDevice> device, const platfor
     : device_(std::move(device)),
       timer_(clock),
       frames_(std::make_unique<FrameLoop>(world, *device_, timer_)) {
+  interface_.SetSystemPointer(&desktopPointer_);
   frames_->SetInterfacePass(&interface_);
 }
 

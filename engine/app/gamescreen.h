@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/windowpointer.h"
 #include "engine/render/frameloop.h"
 #include "engine/render/interfacepass.h"
 #include "engine/world/world.h"
@@ -42,6 +43,7 @@ class GameScreen {
 
   std::unique_ptr<platform::GlDevice> device_;
   platform::FrameTimer timer_;
+  DesktopPointer desktopPointer_;
   GameInterfacePass interface_;
   std::unique_ptr<FrameLoop> frames_;
 };

@@ -5,6 +5,7 @@
 #include "engine/app/appscripthost.h"
 #include "engine/app/gameapp.h"
 #include "engine/app/gamelogic.h"
+#include "engine/app/windowpointer.h"
 
 namespace quenplay {
 
@@ -23,20 +24,27 @@ class AppLogic final : public LogicApp {
 // Everything the wiring makes, kept and freed together.
 struct WiredGame {
   explicit WiredGame(GameApp& app)
-      : host(app), logicApp(app), logic(app.session(), host, logicApp, app.Clock()) {}
+      : host(app),
+        logicApp(app),
+        logic(app.session(), host, logicApp, app.Clock()),
+        pointer(app.world().game, logic.pointer()) {}
 
   AppScriptHost host;
   AppLogic logicApp;
   GameLogic logic;
+  WindowPointer pointer;
 };
 
 }  // namespace
 
-void WireGame(GameApp& app) {
+GameLogic& WireGame(GameApp& app) {
   WiredGame& game = app.Keep(std::make_unique<WiredGame>(app));
   app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
+  game.host.SetPointer(&game.logic.pointer());
+  app.SetInput(&game.pointer);
   app.SetScriptCommand(
       [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });
+  return game.logic;
 }
 
 }  // namespace quenplay

@@ -5,11 +5,14 @@
 // the interpreter on the app's script host, the logic step that runs the interpreter, the path
 // finder, the image cache and the random generator; it becomes the app's logic step and runs
 // the app's script commands, and the logic step's quit (the builder's stop marker) is the app's
-// QuitNow. What it makes lives until the run has ended (GameApp::Keep).
+// QuitNow; the window's pointer events go to the pointer handlers, which the script host reaches
+// as well. What it makes lives until the run has ended (GameApp::Keep); the game's core is
+// returned for callers that drive it further (the frames tool's events).
 namespace quenplay {
 
 class GameApp;
+class GameLogic;
 
-void WireGame(GameApp& app);
+GameLogic& WireGame(GameApp& app);
 
 }  // namespace quenplay

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/text/cp1252.h"
+#include "engine/render/actionline.h"
 #include "engine/world/world.h"
 
 namespace quenplay {
@@ -23,12 +24,15 @@ bool HeadlessGame::Start(const StartupRequest& request) {
   if (!session_.Startup(request, *this)) return false;
   host_ = std::make_unique<SessionScriptHost>(session_);
   logic_ = std::make_unique<GameLogic>(session_, *host_, logicApp_, clock_);
+  host_->SetPointer(&logic_->pointer());
   return true;
 }
 
 void HeadlessGame::Step() {
   if (!logic_ || Ended()) return;
   logic_->ProcessFrame();
+  // No frame is drawn: the action line is composed as the interface pass composes it.
+  world_->pointer.ActionLine = ComposeActionLine(*world_).text;
   // Only textures are made and freed between frames; their lines are of no use here.
   device_->ClearLines();
 }

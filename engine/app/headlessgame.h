@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/app/gamelogic.h"
+#include "engine/app/runninggame.h"
 #include "engine/app/sessionscripthost.h"
 #include "engine/startup/gamesession.h"
 #include "platform/audio/nullaudiodevice.h"
@@ -20,7 +21,7 @@ namespace quenplay {
 
 struct World;
 
-class HeadlessGame final : public StartupHost {
+class HeadlessGame final : public StartupHost, public RunningGame {
  public:
   // The clock must outlive the game.
   explicit HeadlessGame(const platform::Clock& clock);
@@ -33,14 +34,15 @@ class HeadlessGame final : public StartupHost {
   // Start-up; false when the game cannot start (its message has been written).
   bool Start(const StartupRequest& request);
 
-  World& world() { return *world_; }
+  World& world() override { return *world_; }
   GameSession& session() { return session_; }
   // Valid after a successful Start.
-  GameLogic& logic() { return *logic_; }
+  GameLogic& logic() override { return *logic_; }
   // What the game asked of its sound since the sound opened; null before start-up opened it.
   const platform::RecordingAudioDevice* audio() const { return recording_.get(); }
 
-  // One logic step; nothing once the game has ended.
+  // One logic step, after which ActionLine holds what the interface pass would draw; nothing
+  // once the game has ended.
   void Step();
   // The game ended itself: the builder's stop marker or a script's quit.
   bool Ended() const;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/input/pointerinput.h"
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
@@ -14,6 +15,14 @@ namespace quenplay {
 
 void SessionScriptHost::AddConsoleLine(const std::string& text) {
   quenplay::AddConsoleLine(session_.world().Console, text);
+}
+
+void SessionScriptHost::PointerMoved(int x, int y) {
+  if (pointer_ != nullptr) pointer_->MouseMove(x, y);
+}
+
+void SessionScriptHost::RepeatClick() {
+  if (pointer_ != nullptr) pointer_->Nochmal();
 }
 
 void SessionScriptHost::LoadImage(const std::string& name) {

@@ -1,13 +1,15 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
-// and sound caches, its sound device and media archives, the local clock and the session's random generator. Whatever needs the
-// game window (the pointer handlers, the system pointer, the window's position) does nothing
-// here; quitting is only noted (QuitAsked). AppScriptHost adds the window.
+// and sound caches, its sound device and media archives, the local clock, the session's random
+// generator and the pointer handlers (SetPointer). Whatever needs the game window (the system
+// pointer, the window's position) does nothing here; quitting is only noted (QuitAsked).
+// AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
 
 namespace quenplay {
 
 class GameSession;
+class PointerInput;
 
 class SessionScriptHost : public script::ScriptHost {
  public:
@@ -15,9 +17,10 @@ class SessionScriptHost : public script::ScriptHost {
   explicit SessionScriptHost(GameSession& session) : session_(session) {}
 
   void AddConsoleLine(const std::string& text) override;
-  void PointerMoved(int x, int y) override { (void)x, (void)y; }
-  // The repeated click belongs to the pointer handlers; nothing until they are connected.
-  void RepeatClick() override {}
+  // The pointer handlers' move at the position (game pixels) and their repeated verb click;
+  // nothing until SetPointer.
+  void PointerMoved(int x, int y) override;
+  void RepeatClick() override;
   void LoadImage(const std::string& name) override;
   void LoadSound(const std::string& name, int mode) override;
   platform::AudioDevice* Audio() override;
@@ -32,6 +35,9 @@ class SessionScriptHost : public script::ScriptHost {
   void MoveSystemPointer(int x, int y) override { (void)x, (void)y; }
   IntPoint ClientOrigin() override { return {}; }
 
+  // The pointer handlers PointerMoved and RepeatClick run; null: none.
+  void SetPointer(PointerInput* pointer) { pointer_ = pointer; }
+
   // A script asked the game to end (Quit).
   bool QuitAsked() const { return quitAsked_; }
 
@@ -40,6 +46,7 @@ class SessionScriptHost : public script::ScriptHost {
 
  private:
   GameSession& session_;
+  PointerInput* pointer_ = nullptr;
   bool quitAsked_ = false;
 };
 

@@ -150,6 +150,7 @@ void FrameLoop::PowertimerTimer() {
   if (device.Antialias() != world.targets.CanvasAntialias) {
     device.SetAntialias(world.targets.CanvasAntialias);
   }
+  context_.frameRate = timer_.FrameRate();
   if (world.script.MovieWait) {
     RunDueSteps();
     return;

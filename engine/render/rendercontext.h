@@ -38,6 +38,8 @@ struct RenderContext {
   // The heat band whose rows the heat pass keeps in the copy it fills (1 or 2). Kept here, not
   // in ScreenEffects, whose heatBand is the logic step's next band.
   int heatBand = 0;
+  // Frames drawn in the last second, as the frame timer counts them (the developer status line).
+  int frameRate = 0;
 
   // Set by the caller before DrawRoomObject and the character routines.
   const Rroomobj* CurrentRoomObject = nullptr;

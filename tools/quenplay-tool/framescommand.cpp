@@ -1,21 +1,40 @@
 // quenplay-tool frames: starts a game folder as the engine does, runs frames of the engine's
 // frame loop with its logic steps on a hidden screen (one step a frame) and writes the last
 // picture as a PNG file. Like a running game it makes saves/, data/temp and ichlaufe.txt and
-// removes the last two at the end.
+// removes the last two at the end. The events of an events file (the steps tool's) are applied
+// before the frame whose step they name, so a run can point, click and capture.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "engine/app/framecapture.h"
+#include "engine/app/gamelogic.h"
+#include "engine/app/gamewiring.h"
+#include "engine/app/runninggame.h"
 #include "tools/quenplay-tool/commands.h"
+#include "tools/quenplay-tool/steps/stepevents.h"
 
 namespace quenplaytool {
 
 namespace {
 
 constexpr const char* kUsage = "usage: quenplay-tool frames GAMEDIR N OUT.png [--events FILE]\n";
+
+// The game on the hidden screen, as the events see it.
+class ScreenGame final : public quenplay::RunningGame {
+ public:
+  ScreenGame(quenplay::GameApp& app, quenplay::GameLogic& logic) : app_(app), logic_(logic) {}
+  quenplay::World& world() override { return app_.world(); }
+  quenplay::GameLogic& logic() override { return logic_; }
+
+ private:
+  quenplay::GameApp& app_;
+  quenplay::GameLogic& logic_;
+};
 
 }  // namespace
 
@@ -29,25 +48,31 @@ int RunFrames(const Arguments& arguments) {
     std::fprintf(stderr, "quenplay-tool frames: N must be a number of frames from 1\n");
     return 2;
   }
+  std::vector<StepEvent> events;
   if (arguments.size() == 5) {
-    if (!std::filesystem::is_regular_file(arguments[4])) {
-      std::fprintf(stderr, "quenplay-tool frames: cannot read the events file %s\n",
-                   arguments[4].c_str());
-      return 1;
-    }
-    std::fprintf(stderr,
-                 "quenplay-tool frames: the events are not applied: the engine has no "
-                 "pointer input yet\n");
+    auto read = ReadEvents(arguments[4]);
+    if (!read) return 1;
+    events = std::move(*read);
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
+  std::optional<ScreenGame> game;
   quenplay::GameAppOptions options;
   options.request.gameFolder = std::filesystem::absolute(arguments[0]);
   options.request.executableName = options.request.gameFolder.filename().string();
   // A window of the game's size: the tool never switches the display.
   options.request.arguments = {"-window", "-novsync"};
+  options.wire = [&](quenplay::GameApp& app) { game.emplace(app, quenplay::WireGame(app)); };
+  const auto beforeFrame = [&](quenplay::GameApp&, int frame) {
+    if (!game) return;
+    EventContext context{*game};
+    for (const StepEvent& event : events) {
+      if (event.step == frame) ApplyEvent(context, event);
+    }
+  };
   std::string error;
-  const int code = quenplay::CaptureFrames(std::move(options), *frames, arguments[2], &error);
+  const int code =
+      quenplay::CaptureFrames(std::move(options), *frames, arguments[2], &error, beforeFrame);
   if (code != quenplay::kExitOk) {
     std::fprintf(stderr, "quenplay-tool frames: %s\n", error.c_str());
     return 1;

@@ -25,6 +25,9 @@ struct RoomEditorState {
   double WalkCellSize = 20.0;        // GameWidth / 32
   double FineWalkCellSize = 10.0;    // GameWidth / 64
   Point LastMousePos;                // last pointer position over the view, window pixels
+  Point DragOrigin;                  // pointer of the last drag step (halved in 320-wide games)
+  int DragStartRow = 0;              // baseline of the object whose handle was grabbed
+  Point MiniMapGrab;                 // where the button went down in the mini-map's view frame
   struct Band {
     int left = 0, top = 0, right = 0, bottom = 0;
   };

@@ -20,6 +20,7 @@ public:
   // A new entity of the category (GameCategory), then its in-place rename.
   void Insert(int category);
 
+  PoolSource Source() const override { return PoolSource::Game; }
   void Clicked() override { gamePool_.Click(); }
   void KeyReleased() override { gamePool_.KeyUp(); }
   void DoubleClicked() override;

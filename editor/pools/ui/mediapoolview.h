@@ -20,6 +20,7 @@ public:
   // Adding files of a kind (MediaKind) through the host's file dialog.
   void Insert(int kind);
 
+  PoolSource Source() const override { return PoolSource::Media; }
   void Clicked() override { mediaPool_.Click(); }
   void KeyReleased() override { mediaPool_.KeyUp(); }
   void DoubleClicked() override;

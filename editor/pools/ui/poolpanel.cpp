@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/pools/pooldrag.h"
+#include "editor/pools/pooltree.h"
 #include "editor/texts/uitexts.h"
 
 namespace quendrel {
@@ -81,12 +83,8 @@ void PoolTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
 void PoolTreeView::startDrag(Qt::DropActions) {
   dragged_ = PoolItemModel::NodeOf(currentIndex());
   if (!dragged_ || !dragged_->Parent()) return;
-  // The node's text travels with the drag, so the editor windows that take drops from the
-  // trees see the dragged name; they read its category from DragCategory.
-  auto* mime = new QMimeData;
-  mime->setText(FromCp1252(dragged_->text));
   auto* drag = new QDrag(this);
-  drag->setMimeData(mime);
+  drag->setMimeData(panel_.DragData(dragged_));
   drag->setPixmap(PoolNodeIcon(dragged_->image).pixmap(16, 16));
   drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
 }
@@ -182,6 +180,17 @@ PoolPanel::PoolPanel(TreeModel& tree, TreePool& pool, PoolHost& host, int hintTe
   layout->addLayout(bar);
 
   if (tree.Selected()) view_->setCurrentIndex(model_->IndexOf(tree.Selected()));
+}
+
+QMimeData* PoolPanel::DragData(const TreeNode* node) const {
+  // The node travels with the drag (its tree, category, kind and text), so the editor windows
+  // that take drops from the trees know what was dragged and from where.
+  auto* mime = new QMimeData;
+  mime->setText(FromCp1252(node->text));
+  const PoolDrag what{Source(), NodeCategoryIndex(model_->tree(), node), node->image, node->text};
+  const std::string bytes = EncodePoolDrag(what);
+  mime->setData(kPoolDragMimeType, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return mime;
 }
 
 void PoolPanel::SelectTopNode() {

@@ -14,11 +14,13 @@
 
 #include "editor/ui/poolview.h"
 #include "editor/ui/uitext.h"
+#include "editor/pools/pooldrag.h"
 #include "editor/pools/poolhost.h"
 #include "editor/pools/treepool.h"
 #include "editor/pools/ui/poolitemmodel.h"
 
 class QMenu;
+class QMimeData;
 class QToolButton;
 
 namespace quendrel {
@@ -87,6 +89,11 @@ public:
   void StartRename(TreeNode* node);
   // Shows a node: its ancestors are expanded and it is scrolled into view.
   void Reveal(TreeNode* node);
+
+  // The tree its drags come from.
+  virtual PoolSource Source() const = 0;
+  // What a drag of `node` carries: its text, and the node under kPoolDragMimeType (pooldrag.h).
+  QMimeData* DragData(const TreeNode* node) const;
 
   // The pool's handlers, as the tree and the buttons call them.
   virtual void Clicked() = 0;

@@ -231,6 +231,8 @@ TEST(FrameCapture, WritesWhatTheScreenShows) {
         app.world().view.CurrentRoom = 1;
         app.world().view.FadeState = "voll";
         app.session().images()->loadimage("hall");
+        // The game's cursor hidden: the picture is the room alone.
+        app.world().pointer.PointerShown = false;
       };
     }
     const std::filesystem::path png = game.dir / "shown.png";

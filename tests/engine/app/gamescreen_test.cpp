@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/interfacepass.h"
 #include "engine/render/mirrorpasses.h"
 #include "engine/render/rendertargets.h"
 #include "tests/engine/render/scenebuilder.h"
@@ -127,6 +128,32 @@ TEST(GameScreen, JoinsTheTilesOfABackgroundWithoutASeam) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+TEST(InterfacePass, DrawsTheCursorAtThePointerOnTheGlDevice) {
+  Screen s(640, 480);
+  ASSERT_NE(s.screen, nullptr) << s.error;
+  World& w = s.Game();
+  s.scene->AddRoom("hall", 640, 480);
+  // A 16 x 16 cursor, red left half and green right half with a transparent bottom row,
+  // stretched to 32 x 32 from the pointer less its click point (3, 5).
+  s.scene->AddImage("\"arrow", 16, 16, true, [](int x, int y) -> Colour {
+    if (y == 15) return 0;
+    return x < 8 ? 0xFF0000FF : 0xFF00FF00;
+  });
+  w.MouseCursors.frames[1][1] = "arrow";
+  w.MouseCursors.clickPoint[1] = {3, 5};
+  w.pointer.MouseX = 200;
+  w.pointer.MouseY = 100;
+  quenplay::GameInterfacePass pass;
+  s.Run(w, 1, &pass);
+  const platform::RgbaPixels shown = s.screen->Device().ReadBackBuffer();
+  EXPECT_TRUE(Near(shown.At(199, 97), 0xFF0000FF));   // top-left quarter: red
+  EXPECT_TRUE(Near(shown.At(226, 97), 0xFF00FF00));   // right half: green
+  EXPECT_TRUE(Near(shown.At(205, 120), 0xFF0000FF));
+  EXPECT_TRUE(Near(shown.At(205, 126), 0));  // the transparent bottom row: the cleared frame
+  EXPECT_TRUE(Near(shown.At(195, 97), 0));     // left of the cursor
+  EXPECT_TRUE(Near(shown.At(231, 97), 0));     // right of it
 }
 
 TEST(MirrorPasses, MaskAndClipKeepTheReflectionInsideTheShapeAtItsStrength) {

@@ -1,8 +1,8 @@
-// The pointer, key, walk and command events of the steps tool.
-#include <cstdio>
+// The key, walk and command events of the steps tool.
 #include <utility>
 
-#include "engine/app/headlessgame.h"
+#include "engine/app/gamelogic.h"
+#include "engine/app/runninggame.h"
 #include "engine/world/world.h"
 #include "tools/quenplay-tool/steps/stepevents.h"
 
@@ -26,27 +26,6 @@ void KeyUp(World& world, int code) {
   if (code < 0 || code > 255 || code == 220) return;
   world.KeyTable[code].down = 0;
 }
-
-void MovePointer(EventContext& c, const StepEvent& e) {
-  c.game.world().pointer.MouseX = e.numbers[0];
-  c.game.world().pointer.MouseY = e.numbers[1];
-}
-
-const EventRegistration move{
-    {"move", "move X Y        the pointer moves to game pixel (X, Y)", 2, false, MovePointer}};
-
-const EventRegistration click{
-    {"click", "click X Y       the pointer moves there (the pointer handlers are not part of the engine yet)",
-     2, false, [](EventContext& c, const StepEvent& e) {
-       static bool noted = false;
-       if (!noted) {
-         std::fprintf(stderr,
-                      "quenplay-tool steps: clicks only move the pointer: the pointer handlers "
-                      "are not part of the engine yet\n");
-         noted = true;
-       }
-       MovePointer(c, e);
-     }}};
 
 const EventRegistration key{{"key", "key CODE        key CODE (a virtual-key code) goes down and up again", 1,
                              false, [](EventContext& c, const StepEvent& e) {

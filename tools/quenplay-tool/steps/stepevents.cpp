@@ -80,7 +80,7 @@ std::optional<std::vector<StepEvent>> ReadEvents(const std::filesystem::path& fi
   std::vector<std::string> lines;
   std::string error;
   if (!common::ReadTextLines(file, lines, &error)) {
-    std::fprintf(stderr, "quenplay-tool steps: %s\n", error.c_str());
+    std::fprintf(stderr, "quenplay-tool: %s\n", error.c_str());
     return std::nullopt;
   }
   std::vector<StepEvent> events;
@@ -89,7 +89,7 @@ std::optional<std::vector<StepEvent>> ReadEvents(const std::filesystem::path& fi
     if (first == std::string::npos || lines[n][first] == '#') continue;
     auto event = ParseEvent(lines[n]);
     if (!event) {
-      std::fprintf(stderr, "quenplay-tool steps: %s:%zu: not an event: %s\n",
+      std::fprintf(stderr, "quenplay-tool: %s:%zu: not an event: %s\n",
                    file.string().c_str(), n + 1, common::Cp1252ToUtf8(lines[n]).c_str());
       return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The events file of the steps tool: one event a line, "step K KIND ARGUMENTS"; blank lines and
-// lines beginning with "#" are skipped. The events of step K are applied just before step K
-// runs (steps count from 1), in file order.
+// The events file of the steps and frames tools: one event a line, "step K KIND ARGUMENTS";
+// blank lines and lines beginning with "#" are skipped. The events of step K are applied just
+// before step K runs (steps count from 1; the frames tool runs one step a frame), in file order.
 //
 // Each kind of event lives in a file of its own here and registers itself at program start with
 // a static EventRegistration, so adding an event never touches the tool's main loop.
@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace quenplay {
-class HeadlessGame;
+class RunningGame;
 }
 
 namespace quenplaytool {
@@ -24,8 +24,10 @@ struct StepEvent {
   std::string text;          // the rest of the line, for kinds that take a text
 };
 
+// The game the events act on: the headless game of the steps tool, or the game on the frames
+// tool's hidden screen.
 struct EventContext {
-  quenplay::HeadlessGame& game;
+  quenplay::RunningGame& game;
 };
 
 struct EventKind {
