@@ -11,6 +11,7 @@
 #include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
+#include "editor/editors/verbs/ui/boolnameentry.h"
 #include "editor/editors/verbs/ui/verbswindow.h"
 #include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
@@ -56,6 +57,7 @@ EditorProgram::~EditorProgram() {
   about_.reset();
   gamesetup_.reset();
   texteingabe_.reset();
+  boolNames_.reset();
   commandlist_.reset();
   mainForm_.reset();
 }
@@ -126,6 +128,11 @@ bool EditorProgram::Start() {
     page->showError = [&messages](const QString& text) { messages.Error(text); };
   }
   entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
+  // The verbs window asks the name entry for the names of booleans.
+  boolNames_ = std::make_unique<BoolNameEntry>(*project_, entry, messages);
+  commandlist_->askBoolName = [this](bool add, int index, std::function<void(int)> closed) {
+    boolNames_->Ask(add, index, std::move(closed));
+  };
   entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
 
   MainWindow::Companions companions;

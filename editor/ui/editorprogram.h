@@ -19,6 +19,7 @@ class QWidget;
 
 namespace quendrel {
 
+class BoolNameEntry;
 class CompanionStandIn;
 class FontWindow;
 class VerbsWindow;
@@ -91,6 +92,7 @@ private:
   std::unique_ptr<MainExchangeHost> exchangeHost_;
   std::unique_ptr<ExchangeCommands> exchange_;
   std::unique_ptr<VerbsWindow> commandlist_;
+  std::unique_ptr<BoolNameEntry> boolNames_;
   std::unique_ptr<NameEntryDialog> texteingabe_;
   std::unique_ptr<GameSettingsDialog> gamesetup_;
   std::unique_ptr<AboutBox> about_;

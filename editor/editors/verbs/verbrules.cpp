@@ -1,5 +1,7 @@
 #include "editor/editors/verbs/verbrules.h"
 
+#include "common/text/lowercase.h"
+
 namespace quendrel {
 
 bool HasForbiddenChar(std::string_view text) { return text.find_first_of("{}();\"") != std::string_view::npos; }
@@ -87,6 +89,39 @@ void RemoveBoolFlag(Project& p, int index) {
   if (index < 0 || index >= flags.Count()) return;
   p.CompletionLists[kBoolWords].Remove(flags[index].name);
   flags.Delete(index);
+}
+
+BoolNameResult StoreBoolName(Project& p, std::string_view text, bool add, int index) {
+  FlagList& flags = p.commandlist.CheckListBox1;
+  BoolNameResult r;
+  const size_t first = text.find_first_not_of(' ');
+  if (first != std::string_view::npos) r.name = std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  r.selected = add ? -1 : index;
+  const bool known = index >= 0 && index < flags.Count();
+  if (r.name.empty() || (!add && !known)) return r;
+  for (int i = 0; i < flags.Count(); ++i)
+    if ((add || i != index) && common::SameText(flags[i].name, r.name)) {
+      r.outcome = BoolNameResult::Outcome::Duplicate;
+      return r;
+    }
+  if (HasForbiddenChar(r.name)) {
+    r.outcome = BoolNameResult::Outcome::Forbidden;
+    return r;
+  }
+  CompletionList& words = p.CompletionLists[kBoolWords];
+  if (add) {
+    words.Add(r.name);
+    r.selected = flags.Add(r.name);
+  } else {
+    const BoolFlag old = flags[index];
+    words.Rename(old.name, r.name);
+    flags.Delete(index);
+    r.selected = flags.Add(r.name, old.checked);
+  }
+  words.Sort();
+  p.ProjectModified = true;
+  r.outcome = BoolNameResult::Outcome::Stored;
+  return r;
 }
 
 }  // namespace quendrel

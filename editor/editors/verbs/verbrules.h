@@ -47,4 +47,16 @@ VerbCheck CommitVerbs(Project& project);
 // word list 7 when it is there. ProjectModified; nothing else for an index outside the list.
 void RemoveBoolFlag(Project& project, int index);
 
+// A boolean name typed into the name entry, trimmed of blanks: added (`add`) or given to the flag
+// at `index`. Refused while another flag has it (ignoring case) or while it holds a forbidden
+// character; an empty name stores nothing. A stored name joins word list 7 (sorted); a renamed
+// flag keeps its check mark.
+struct BoolNameResult {
+  enum class Outcome { Stored, Empty, Duplicate, Forbidden };
+  Outcome outcome = Outcome::Empty;
+  std::string name;  // the trimmed text
+  int selected = -1; // the list index to select afterwards
+};
+BoolNameResult StoreBoolName(Project& project, std::string_view text, bool add, int index);
+
 }  // namespace quendrel

@@ -153,3 +153,47 @@ TEST(VerbRules, RemovingABoolean) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VerbRules, StoringABooleanName) {
+  using Outcome = quendrel::BoolNameResult::Outcome;
+  struct Case {
+    const char* text;
+    bool add;
+    int index;
+    Outcome outcome;
+    int selected;
+    std::vector<std::string> flags;  // afterwards, "+" for a check mark
+  };
+  const Case cases[] = {
+      {"  cellarSeen ", true, -1, Outcome::Stored, 0, {"cellarSeen", "doorOpen", "lampLit+"}},
+      {"LAMPLIT", true, -1, Outcome::Duplicate, -1, {"doorOpen", "lampLit+"}},
+      {"   ", true, -1, Outcome::Empty, -1, {"doorOpen", "lampLit+"}},
+      {"a\"b", true, -1, Outcome::Forbidden, -1, {"doorOpen", "lampLit+"}},
+      {"zebra", false, 1, Outcome::Stored, 1, {"doorOpen", "zebra+"}},       // keeps its check mark
+      {"LampLit", false, 1, Outcome::Stored, 1, {"doorOpen", "LampLit+"}},   // its own name in other letters
+      {"doorOpen", false, 1, Outcome::Duplicate, 1, {"doorOpen", "lampLit+"}},
+      {"x", false, 7, Outcome::Empty, 7, {"doorOpen", "lampLit+"}},          // no such flag
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Project p;
+    p.commandlist.CheckListBox1.Add("doorOpen");
+    p.commandlist.CheckListBox1.Add("lampLit", true);
+    p.CompletionLists[quendrel::kBoolWords].Add("doorOpen");
+    p.CompletionLists[quendrel::kBoolWords].Add("lampLit");
+    const quendrel::BoolNameResult r = quendrel::StoreBoolName(p, c.text, c.add, c.index);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(r.selected, c.selected);
+    std::vector<std::string> flags;
+    for (const quendrel::BoolFlag& f : p.commandlist.CheckListBox1.Items()) flags.push_back(f.name + (f.checked ? "+" : ""));
+    EXPECT_EQ(flags, c.flags);
+    EXPECT_EQ(p.ProjectModified, c.outcome == Outcome::Stored);
+    std::vector<std::string> words;
+    for (const std::string& f : flags) words.push_back(f.back() == '+' ? f.substr(0, f.size() - 1) : f);
+    EXPECT_EQ(p.CompletionLists[quendrel::kBoolWords].Items(), words);  // list 7 follows, sorted
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "editor/editors/verbs/ui/verbswindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/ui/mainwindow.h"
+#include "editor/ui/nameentrydialog.h"
 #include "editor/ui/uitext.h"
 #include "tests/editor/ui/editorharness.h"
 
@@ -152,6 +154,54 @@ TEST(VerbsWindow, BooleanButtonsAndKeys) {
   w.CheckListBox1->setCurrentRow(1);
   QTest::mouseClick(w.Button3, Qt::LeftButton);
   EXPECT_EQ(d.Flags(), QStringList{"cellarSeen"});
+}
+
+// The real name entry behind "+" and the double click.
+TEST(VerbsWindow, BooleanNamesComeFromTheNameEntry) {
+  testsupport::TempDir dir;
+  testsupport::EditorHarness editor("", {testsupport::WriteDemoProject(dir / "demo").string()});
+  editor.StartAndActivate();
+  editor.form().Action("setupcommands")->trigger();
+  VerbsWindow& w = editor.program().commandlist();
+  quendrel::NameEntryDialog& entry = editor.program().texteingabe();
+  auto flags = [&] {
+    QStringList out;
+    for (int i = 0; i < w.CheckListBox1->count(); ++i) out << w.CheckListBox1->item(i)->text();
+    return out;
+  };
+
+  QTest::mouseClick(w.Button2, Qt::LeftButton);
+  ASSERT_TRUE(entry.isVisible());
+  EXPECT_EQ(entry.Label1->text(), UiText(553));
+  EXPECT_FALSE(w.isEnabled());
+  QTest::keyClicks(entry.Edit1, "lampLit");  // taken already
+  QTest::keyClick(entry.Edit1, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entry.isVisible() && !editor.messages.notices.isEmpty(); }, 2000));
+  EXPECT_EQ(editor.messages.notices, QStringList{"lampLit " + UiText(147)});
+  entry.Edit1->setText("cellarSeen");
+  QTest::keyClick(entry.Edit1, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isEnabled(); }, 2000));
+  EXPECT_FALSE(entry.isVisible());
+  EXPECT_EQ(flags(), (QStringList{"cellarSeen", "doorOpen", "lampLit"}));
+  EXPECT_EQ(w.CheckListBox1->currentRow(), 0);
+  EXPECT_TRUE(editor.project().CompletionLists[quendrel::kBoolWords].Contains("cellarSeen"));
+
+  w.CheckListBox1->setCurrentRow(2);
+  emit w.CheckListBox1->itemDoubleClicked(w.CheckListBox1->item(2));
+  ASSERT_TRUE(entry.isVisible());
+  EXPECT_EQ(entry.Edit1->selectedText(), "lampLit");
+  entry.Edit1->setText("beaconLit");
+  QTest::keyClick(entry.Edit1, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isEnabled(); }, 2000));
+  EXPECT_EQ(flags(), (QStringList{"beaconLit", "cellarSeen", "doorOpen"}));
+  EXPECT_EQ(w.CheckListBox1->item(0)->checkState(), Qt::Checked);  // the renamed flag keeps its value
+
+  // Escape stores nothing and gives the window back.
+  QTest::mouseClick(w.Button2, Qt::LeftButton);
+  QTest::keyClicks(entry.Edit1, "ghost");
+  QTest::keyClick(entry.Edit1, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isEnabled(); }, 2000));
+  EXPECT_EQ(flags().size(), 3);
 }
 
 }  // namespace
