@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-struct ClipSpec {
+struct ClipOptions {
   int width = 64;
   int height = 48;
   int fps = 10;
@@ -18,6 +18,6 @@ struct ClipSpec {
 };
 
 // Writes an AVI (MPEG-4 part 2 video, 16-bit PCM sound). False when ffmpeg is missing or fails.
-bool WriteClip(const std::filesystem::path& file, const ClipSpec& spec = {});
+bool WriteClip(const std::filesystem::path& file, const ClipOptions& clip = {});
 
 }  // namespace testsupport
