@@ -17,7 +17,7 @@ struct ClipOptions {
   int toneRate = 22050;
 };
 
-// Writes an AVI (MPEG-4 part 2 video, 16-bit PCM sound). False when ffmpeg is missing or fails.
+// Writes an AVI (MPEG-4 video, 16-bit PCM sound). False when ffmpeg is missing or fails.
 bool WriteClip(const std::filesystem::path& file, const ClipOptions& clip = {});
 
 }  // namespace testsupport
