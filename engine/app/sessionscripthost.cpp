@@ -7,6 +7,7 @@
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
+#include "engine/render/rendercontext.h"
 #include "engine/render/rendertargets.h"
 #include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
@@ -61,6 +62,20 @@ void SessionScriptHost::MakeEffectTargets(std::string_view effect) {
   if (platform::GraphicsDevice* device = session_.device()) {
     MakeTargetsForEffect(session_.world(), *device, effect);
   }
+}
+
+void SessionScriptHost::MakeMirrorTargets() {
+  if (platform::GraphicsDevice* device = session_.device()) {
+    MakeTargets(session_.world(), *device, TargetGroup::Mirrors);
+  }
+}
+
+void SessionScriptHost::CaptureRoomPicture() {
+  platform::GraphicsDevice* device = session_.device();
+  if (device == nullptr) return;
+  RenderContext context(session_.world(), *device);
+  context.images = session_.images();
+  CaptureFadeSnapshot(context);
 }
 
 void SessionScriptHost::SaveGame(int slot) {

@@ -28,16 +28,16 @@ bool Run(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-bool WriteClip(const std::filesystem::path& file, const ClipSpec& spec) {
-  const std::string seconds = std::to_string(spec.seconds);
+bool WriteClip(const std::filesystem::path& file, const ClipOptions& clip) {
+  const std::string seconds = std::to_string(clip.seconds);
   std::vector<std::string> argv = {"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                   "color=c=" + spec.colour + ":size=" + std::to_string(spec.width) + "x" +
-                                       std::to_string(spec.height) + ":rate=" + std::to_string(spec.fps) +
+                                   "color=c=" + clip.colour + ":size=" + std::to_string(clip.width) + "x" +
+                                       std::to_string(clip.height) + ":rate=" + std::to_string(clip.fps) +
                                        ":duration=" + seconds};
-  if (spec.toneHz > 0) {
+  if (clip.toneHz > 0) {
     argv.insert(argv.end(), {"-f", "lavfi", "-i",
-                             "sine=frequency=" + std::to_string(spec.toneHz) + ":sample_rate=" +
-                                 std::to_string(spec.toneRate) + ":duration=" + seconds,
+                             "sine=frequency=" + std::to_string(clip.toneHz) + ":sample_rate=" +
+                                 std::to_string(clip.toneRate) + ":duration=" + seconds,
                              "-c:a", "pcm_s16le"});
   }
   argv.insert(argv.end(), {"-c:v", "mpeg4", "-q:v", "2", "-pix_fmt", "yuv420p", file.string()});

@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-struct ClipSpec {
+struct ClipOptions {
   int width = 64;
   int height = 48;
   int fps = 10;
@@ -17,7 +17,7 @@ struct ClipSpec {
   int toneRate = 22050;
 };
 
-// Writes an AVI (MPEG-4 part 2 video, 16-bit PCM sound). False when ffmpeg is missing or fails.
-bool WriteClip(const std::filesystem::path& file, const ClipSpec& spec = {});
+// Writes an AVI (MPEG-4 video, 16-bit PCM sound). False when ffmpeg is missing or fails.
+bool WriteClip(const std::filesystem::path& file, const ClipOptions& clip = {});
 
 }  // namespace testsupport

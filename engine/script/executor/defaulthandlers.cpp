@@ -6,7 +6,10 @@
 #include "engine/script/effects/effectcommands.h"
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/inventory/inventorycommands.h"
+#include "engine/script/overlays/overlaycommands.h"
 #include "engine/script/pointer/pointercommands.h"
+#include "engine/script/rooms/roomcommands.h"
 #include "engine/script/sound/soundcommands.h"
 #include "engine/script/speech/speechcommands.h"
 #include "engine/script/texts/entertextcommand.h"
@@ -41,6 +44,9 @@ void InstallDefaultHandlers(HandlerTable& table) {
   RegisterSoundCommands(table);
   RegisterVideoCommands(table);
   RegisterEffectCommands(table);
+  RegisterRoomCommands(table);
+  RegisterOverlayCommands(table);
+  RegisterInventoryCommands(table);
 }
 
 }  // namespace quenplay::script

@@ -22,9 +22,9 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& b, size_t at) {
 
 class VideoDecoderTest : public ::testing::Test {
 protected:
-  std::filesystem::path Clip(const testsupport::ClipSpec& spec, const std::string& name = "clip.avi") {
+  std::filesystem::path Clip(const testsupport::ClipOptions& clip, const std::string& name = "clip.avi") {
     const auto file = dir_ / name;
-    if (!testsupport::WriteClip(file, spec)) return {};
+    if (!testsupport::WriteClip(file, clip)) return {};
     return file;
   }
   testsupport::TempDir dir_;
