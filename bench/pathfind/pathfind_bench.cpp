@@ -1,8 +1,11 @@
-// Plans per second of the walk planner on 192 x 96 rooms (open, mazes, 10% and 25% random
-// blocks), against a plain 8-connected A* with a binary heap on the same rooms and queries,
-// printed as a ratio at the end. Before timing, every plan of every query is checked: each
-// leg of a completed plan follows the straight trace over free cells only, and a plan that
-// stops short names a free cell, and neither FindPath nor NextWalkStep allocates.
+// The walk planner on 192 x 96 rooms (open, 10% and 25% random blocks, mazes with corridors 1,
+// 2 and 3 cells wide, an open room with other characters standing about), against a plain
+// 8-connected A* with a binary heap on the same rooms and queries. Before timing, every plan of
+// every query is checked: each leg of a completed plan follows the straight trace over free
+// cells only, a plan that stops short names a free cell, and neither FindPath nor NextWalkStep
+// allocates. Then every query is timed alone (the fastest of three runs) and a table gives, per
+// room class, queries per second and the median and 99th-percentile query time of both; the
+// Google Benchmark runs after it measure throughput on the first room of each class.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -45,12 +49,14 @@ using quenplay::Walkmap;
 
 constexpr int kW = Walkmap::kWidth;
 constexpr int kH = Walkmap::kHeight;
-constexpr int kQueries = 400;
+constexpr int kQueries = 400;        // per room in the checks and the Google Benchmark runs
+constexpr int kTimedQueries = 500;   // per room in the timing table
 
 // A room: blocked flags by (x - 1) + (y - 1) * kW, cells 1..192 x 1..96.
 struct Grid {
   std::string name;
   std::vector<std::uint8_t> blocked = std::vector<std::uint8_t>(kW * kH, 0);
+  std::vector<IntPoint> others;  // cells of other characters standing in the room
   bool Blocked(int x, int y) const {
     return x < 1 || x > kW || y < 1 || y > kH || blocked[(x - 1) + (y - 1) * kW] != 0;
   }
@@ -120,7 +126,20 @@ struct Query {
   IntPoint target;
 };
 
-std::vector<Query> Queries(const Grid& g, unsigned seed) {
+// Cells the planner treats as blocked: the walkmap and the band round each other character.
+Grid PlanningGrid(const Grid& g) {
+  Grid p = g;
+  for (const IntPoint& o : g.others) {
+    for (int x = o.x - 1; x <= o.x + 1; ++x) {
+      if (x >= 1 && x <= kW) p.Set(x, o.y, true);
+    }
+  }
+  p.others.clear();
+  return p;
+}
+
+std::vector<Query> Queries(const Grid& g0, unsigned seed, int count = kQueries) {
+  const Grid g = PlanningGrid(g0);
   std::mt19937 rng(seed);
   const auto freeCell = [&] {
     for (;;) {
@@ -129,7 +148,7 @@ std::vector<Query> Queries(const Grid& g, unsigned seed) {
     }
   };
   std::vector<Query> q;
-  for (int i = 0; i < kQueries; ++i) q.push_back({freeCell(), freeCell()});
+  for (int i = 0; i < count; ++i) q.push_back({freeCell(), freeCell()});
   return q;
 }
 
@@ -137,7 +156,7 @@ std::vector<Query> Queries(const Grid& g, unsigned seed) {
 // with lazy deletion. Buffers are kept between queries and reset per query.
 class AStar {
  public:
-  explicit AStar(const Grid& g) : grid_(g) {}
+  explicit AStar(const Grid& g) : grid_(PlanningGrid(g)) {}
 
   // Number of cells on the path found, 0 when none.
   int Find(IntPoint s, IntPoint t) {
@@ -186,7 +205,7 @@ class AStar {
     return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
   }
 
-  const Grid& grid_;
+  const Grid grid_;
   std::vector<int> cost_ = std::vector<int>(kW * kH);
   std::vector<int> parent_ = std::vector<int>(kW * kH);
   std::vector<std::uint8_t> closed_ = std::vector<std::uint8_t>(kW * kH);
@@ -211,6 +230,16 @@ struct Scene {
     w.RoomCharCount = 1;
     w.RoomChars[1].name = "walker";
     w.RoomChars[1].room = "room";
+    w.Characters[1].name = "person";
+    w.RoomChars[1].charIndex = 1;
+    for (const IntPoint& o : g.others) {
+      auto& other = w.RoomChars[++w.RoomCharCount];
+      other.name = "other" + std::to_string(w.RoomCharCount);
+      other.room = "room";
+      other.charIndex = 1;
+      other.x = static_cast<float>((o.x - 1) * 10 + 5);
+      other.y = static_cast<float>((o.y - 1) * 10 + 5);
+    }
   }
   void Plan(const Query& q) {
     auto& ch = world->RoomChars[1];
@@ -273,10 +302,11 @@ struct Check {
   int bad = 0;          // plans through a blocked cell
 };
 
-Check Validate(const Grid& g, const std::vector<Query>& queries) {
+Check Validate(const Grid& room, const std::vector<Query>& queries) {
   Check c;
-  Scene scene(g);
-  AStar astar(g);
+  Scene scene(room);
+  AStar astar(room);
+  const Grid g = PlanningGrid(room);
   for (const Query& q : queries) {
     if (astar.Find(q.start, q.target) > 0) ++c.astarFound;
     scene.Plan(q);
@@ -297,16 +327,44 @@ Check Validate(const Grid& g, const std::vector<Query>& queries) {
   return c;
 }
 
-std::vector<Grid>& Grids() {
-  static std::vector<Grid> grids = [] {
-    std::vector<Grid> g;
-    g.push_back(RandomGrid("open", 0, 1));
-    g.push_back(Maze("maze", 3, 2));
-    g.push_back(RandomGrid("random10", 10, 3));
-    g.push_back(RandomGrid("random25", 25, 4));
-    return g;
+// Other characters standing about on free cells of a room.
+Grid WithOthers(Grid g, const std::string& name, int count, unsigned seed) {
+  g.name = name;
+  std::mt19937 rng(seed);
+  while (static_cast<int>(g.others.size()) < count) {
+    const IntPoint c{1 + static_cast<int>(rng() % kW), 1 + static_cast<int>(rng() % kH)};
+    if (!g.Blocked(c.x, c.y)) g.others.push_back(c);
+  }
+  return g;
+}
+
+// The rooms of every class, three of a kind where the class is random.
+std::vector<Grid>& Rooms() {
+  static std::vector<Grid> rooms = [] {
+    std::vector<Grid> r;
+    r.push_back(RandomGrid("open", 0, 1));
+    for (unsigned s = 0; s < 3; ++s) {
+      r.push_back(RandomGrid("random10", 10, 3 + 10 * s));
+      r.push_back(RandomGrid("random25", 25, 4 + 10 * s));
+      r.push_back(Maze("maze1", 1, 5 + 10 * s));
+      r.push_back(Maze("maze2", 2, 6 + 10 * s));
+      r.push_back(Maze("maze3", 3, 2 + 10 * s));
+      r.push_back(WithOthers(RandomGrid("others", 5, 7 + 10 * s), "others", 12, 8 + 10 * s));
+    }
+    return r;
   }();
-  return grids;
+  return rooms;
+}
+
+// The first room of each class, in the order the classes first appear.
+std::vector<Grid*> FirstOfEachClass() {
+  std::vector<Grid*> first;
+  for (Grid& g : Rooms()) {
+    bool seen = false;
+    for (const Grid* f : first) seen = seen || f->name == g.name;
+    if (!seen) first.push_back(&g);
+  }
+  return first;
 }
 
 void BM_FindPath(benchmark::State& state, const Grid* g) {
@@ -356,11 +414,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void PrintRatios() const {
     std::printf("\nplanner / reference A*, queries per second:\n");
-    for (const Grid& g : Grids()) {
-      const auto p = rates_.find("FindPath/" + g.name);
-      const auto a = rates_.find("AStar/" + g.name);
+    for (const Grid* g : FirstOfEachClass()) {
+      const auto p = rates_.find("FindPath/" + g->name);
+      const auto a = rates_.find("AStar/" + g->name);
       if (p == rates_.end() || a == rates_.end() || a->second <= 0) continue;
-      std::printf("  %-9s %10.0f / %9.0f = %6.1fx\n", g.name.c_str(), p->second, a->second,
+      std::printf("  %-9s %10.0f / %9.0f = %6.1fx\n", g->name.c_str(), p->second, a->second,
                   p->second / a->second);
     }
   }
@@ -369,6 +427,70 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> rates_;
 };
 
+template <typename F>
+double FastestOfThree(F&& run) {
+  double best = 1e30;
+  for (int i = 0; i < 3; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
+    const auto t1 = std::chrono::steady_clock::now();
+    best = std::min(best, std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  return best;
+}
+
+struct Timing {
+  std::vector<double> planner;  // microseconds per query
+  std::vector<double> astar;
+};
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+double PerSecond(const std::vector<double>& us) {
+  double total = 0;
+  for (double t : us) total += t;
+  return total > 0 ? 1e6 * static_cast<double>(us.size()) / total : 0;
+}
+
+// Times every query of every room alone; prints the table and whether the planner's tail is
+// within the aim: p99 at most A*'s on every class (and at most 2 ms on mazes), median below A*'s.
+bool PrintTimingTable() {
+  std::map<std::string, Timing> byClass;
+  std::vector<std::string> order;
+  for (const Grid& g : Rooms()) {
+    if (byClass.find(g.name) == byClass.end()) order.push_back(g.name);
+    Timing& t = byClass[g.name];
+    Scene scene(g);
+    AStar astar(g);
+    for (const Query& q : Queries(g, 91, kTimedQueries)) {
+      t.planner.push_back(FastestOfThree([&] { scene.Plan(q); }));
+      t.astar.push_back(FastestOfThree([&] { benchmark::DoNotOptimize(astar.Find(q.start, q.target)); }));
+    }
+  }
+  std::printf("\nquery times per room class (each query alone, fastest of three runs):\n");
+  std::printf("  %-9s %7s | %12s %10s %10s | %12s %10s %10s | %s\n", "class", "queries",
+              "planner q/s", "median us", "p99 us", "A* q/s", "median us", "p99 us", "aim");
+  bool met = true;
+  for (const std::string& name : order) {
+    const Timing& t = byClass[name];
+    const double pm = Percentile(t.planner, 0.5);
+    const double p99 = Percentile(t.planner, 0.99);
+    const double am = Percentile(t.astar, 0.5);
+    const double a99 = Percentile(t.astar, 0.99);
+    const bool maze = name.rfind("maze", 0) == 0;
+    const bool ok = p99 <= a99 && pm < am && (!maze || p99 <= 2000.0);
+    met = met && ok;
+    std::printf("  %-9s %7zu | %12.0f %10.1f %10.1f | %12.0f %10.1f %10.1f | %s\n", name.c_str(),
+                t.planner.size(), PerSecond(t.planner), pm, p99, PerSecond(t.astar), am, a99,
+                ok ? "met" : "missed");
+  }
+  return met;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -376,14 +498,14 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   int bad = 0;
   std::printf("plans checked (%d queries per room):\n", kQueries);
-  for (const Grid& g : Grids()) {
+  for (const Grid& g : Rooms()) {
     const Check c = Validate(g, Queries(g, 77));
     std::printf("  %-9s reached %3d  stopped short %3d  (A* finds %3d)  through blocked cells %d\n",
                 g.name.c_str(), c.reached, c.stopped, c.astarFound, c.bad);
     bad += c.bad;
   }
   {
-    const Grid& g = Grids()[2];
+    const Grid& g = *FirstOfEachClass()[1];
     const std::vector<Query> queries = Queries(g, 78);
     Scene scene(g);
     scene.PlaceAt(queries[0].start);
@@ -397,12 +519,14 @@ int main(int argc, char** argv) {
                 allocations);
     if (allocations != 0) ++bad;
   }
-  for (Grid& g : Grids()) {
-    benchmark::RegisterBenchmark(("FindPath/" + g.name).c_str(), BM_FindPath, &g);
-    benchmark::RegisterBenchmark(("AStar/" + g.name).c_str(), BM_AStar, &g);
+  const bool met = PrintTimingTable();
+  std::printf("aim %s\n\n", met ? "met on every class" : "missed");
+  for (Grid* g : FirstOfEachClass()) {
+    benchmark::RegisterBenchmark(("FindPath/" + g->name).c_str(), BM_FindPath, g);
+    benchmark::RegisterBenchmark(("AStar/" + g->name).c_str(), BM_AStar, g);
   }
-  for (Grid& g : Grids())
-    benchmark::RegisterBenchmark(("NextWalkStep/" + g.name).c_str(), BM_NextWalkStep, &g);
+  for (Grid* g : FirstOfEachClass())
+    benchmark::RegisterBenchmark(("NextWalkStep/" + g->name).c_str(), BM_NextWalkStep, g);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

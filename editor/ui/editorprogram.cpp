@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "editor/editors/room/ui/roomwindow.h"
+#include "editor/editors/script/ui/scriptwindow.h"
 #include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
 #include "editor/languages/ui/dialogueexportpage.h"
@@ -15,6 +16,7 @@
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
 #include "editor/ui/companionstandin.h"
+#include "editor/ui/framescriptdialog.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/aboutbox.h"
@@ -79,6 +81,9 @@ bool EditorProgram::Start() {
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
+  form.RegisterMdiWindow("skriptwindow", [this](MainWindow& f) {
+    return new ScriptWindow(f, *FindMdiWindow("skriptwindow"), scriptState_);
+  });
   auto enableMain = [&form] { form.EnableMainForm(); };
 
   commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);
@@ -97,7 +102,7 @@ bool EditorProgram::Start() {
         form.EnableMainForm();
       });
   languagetool_ = std::make_unique<LanguageTool>(*project_, enableMain);
-  skriptzeile_ = std::make_unique<CompanionStandIn>("skriptzeile");
+  skriptzeile_ = std::make_unique<FrameScriptDialog>(*project_, form);
   // The language tool asks for a new language through the name entry.
   NameEntryDialog& entry = *texteingabe_;
   LanguageTool& tool = *languagetool_;

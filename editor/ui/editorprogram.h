@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editors/room/roomeditorstate.h"
+#include "editor/editors/script/scriptwindowstate.h"
 #include "editor/model/project.h"
 #include "editor/tree/pooltrees.h"
 #include "platform/instance/instancelock.h"
@@ -18,6 +19,7 @@ class QWidget;
 namespace quendrel {
 
 class CompanionStandIn;
+class FrameScriptDialog;
 class ExchangeCommands;
 class MainExchangeHost;
 class ProjectFileCommands;
@@ -60,6 +62,7 @@ public:
   MainWindow& mainForm() { return *mainForm_; }
   GameSettingsDialog& gamesetup() { return *gamesetup_; }
   NameEntryDialog& texteingabe() { return *texteingabe_; }
+  FrameScriptDialog& skriptzeile() { return *skriptzeile_; }
   AboutBox& about() { return *about_; }
   BusyPopup& busyPopup() { return *busy_; }
   MissingFilesDialog& missingfiles() { return *missingfiles_; }
@@ -68,6 +71,8 @@ public:
   QWidget& fontwindow();
   // The room editor's state, which outlives its window.
   RoomEditorState& roomEditorState() { return roomState_; }
+  // The script window's state, which outlives its window.
+  ScriptWindowState& scriptWindowState() { return scriptState_; }
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
 
 private:
@@ -76,6 +81,7 @@ private:
   std::unique_ptr<UiMessages> ownMessages_;
   std::unique_ptr<Project> project_;
   RoomEditorState roomState_;
+  ScriptWindowState scriptState_;
   PoolTrees trees_;
   std::unique_ptr<QtFilePrompter> prompter_;
   std::unique_ptr<MainWindow> mainForm_;
@@ -91,7 +97,7 @@ private:
   std::unique_ptr<CompanionStandIn> fontwindow_;
   std::unique_ptr<MissingFilesDialog> missingfiles_;
   std::unique_ptr<LanguageTool> languagetool_;
-  std::unique_ptr<CompanionStandIn> skriptzeile_;
+  std::unique_ptr<FrameScriptDialog> skriptzeile_;
 };
 
 // The whole program: QApplication settings, start, event loop. Returns the exit code.

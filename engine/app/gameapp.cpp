@@ -15,6 +15,8 @@ namespace quenplay {
 
 namespace {
 
+constexpr int kConsoleKey = 220;
+
 ShiftState Shift(Uint16 mod) {
   return ShiftState{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
@@ -137,9 +139,10 @@ void GameApp::HandleEvent(const SDL_Event& event) {
   if (input_ == nullptr || !screen_) return;
   switch (event.type) {
     case SDL_KEYDOWN: {
-      if (const int key = VirtualKeyFromScancode(event.key.keysym.scancode)) {
-        input_->FormKeyDown(key, Shift(event.key.keysym.mod));
-      }
+      const int key = VirtualKeyFromScancode(event.key.keysym.scancode);
+      // The console key types no character into the console it opens or closes.
+      dropConsoleText_ = key == kConsoleKey && world_->menu.DevMode;
+      if (key != 0) input_->FormKeyDown(key, Shift(event.key.keysym.mod));
       if (const char typed = TypedControl(event.key.keysym.scancode)) input_->FormKeyPress(typed);
       break;
     }
@@ -149,6 +152,7 @@ void GameApp::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_TEXTINPUT:
+      if (std::exchange(dropConsoleText_, false)) break;
       for (char c : common::Utf8ToCp1252(event.text.text, '\0')) {
         if (c != '\0') input_->FormKeyPress(c);
       }

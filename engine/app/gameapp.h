@@ -147,6 +147,7 @@ class GameApp final : public StartupHost {
   bool timerOn_ = false;
   bool closing_ = false;
   bool quitNow_ = false;
+  bool dropConsoleText_ = false;  // the text the console key types is not passed on
   int frames_ = 0;
   int steps_ = 0;
 };

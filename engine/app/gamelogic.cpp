@@ -5,7 +5,10 @@
 #include "engine/logic/imagecachemedia.h"
 #include "engine/logic/interpreterscripts.h"
 #include "engine/logic/worldstages.h"
+#include "engine/menu/builtinmenu.h"
+#include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
+#include "platform/audio/audiodevice.h"
 
 namespace quenplay {
 
@@ -49,9 +52,55 @@ class GameLogic::Stages final : public WorldStages {
   script::Interpreter& interpreter_;
 };
 
+// What the key handlers and the built-in menu run through: the interpreter, the session's save
+// games and sound device, and the script host's quit.
+class GameLogic::Input final : public InputHost {
+ public:
+  Input(GameSession& session, script::ScriptHost& host, script::Interpreter& interpreter)
+      : session_(session), host_(host), interpreter_(interpreter) {}
+
+  void ExecuteScriptCommand(std::string_view line) override {
+    interpreter_.ExecuteScriptCommand(line);
+  }
+  void SaveGame(int slot) override { host_.SaveGame(slot); }
+  void LoadGame(int slot) override { host_.LoadGame(slot); }
+  void PauseSound() override {
+    if (platform::AudioDevice* audio = session_.audio()) audio->PauseOutput();
+  }
+  void ResumeSound() override {
+    if (platform::AudioDevice* audio = session_.audio()) audio->ResumeOutput();
+  }
+  void StopSound(SoundHandle sound) override {
+    platform::AudioDevice* audio = session_.audio();
+    if (audio != nullptr && sound) audio->Stop(sound);
+  }
+  void CloseGame() override { host_.Quit(); }
+  int FrameRate() override { return rate ? rate() : 50; }
+
+  std::function<int()> rate;
+
+ private:
+  GameSession& session_;
+  script::ScriptHost& host_;
+  script::Interpreter& interpreter_;
+};
+
+// The built-in menu's part of the pointer handlers.
+class GameLogic::Menu final : public MenuPointer {
+ public:
+  Menu(World& world, InputHost& input) : world_(world), input_(input) {}
+  void MenuMouseMove(int x, int y) override { quenplay::MenuMouseMove(world_, x, y); }
+  bool MenuMouseDown() override { return quenplay::MenuMouseDown(world_, input_); }
+
+ private:
+  World& world_;
+  InputHost& input_;
+};
+
 GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& app,
                      const platform::Clock& clock)
-    : interpreter_(session.world(), host),
+    : session_(session),
+      interpreter_(session.world(), host),
       pointer_(interpreter_),
       scripts_(std::make_unique<Scripts>(interpreter_)),
       stages_(std::make_unique<Stages>(interpreter_, host)) {
@@ -69,9 +118,22 @@ GameLogic::GameLogic(GameSession& session, script::ScriptHost& host, LogicApp& a
   services.clock = &clock;
   services.random = &session.random();
   step_ = std::make_unique<LogicStep>(session.world(), services);
+  input_ = std::make_unique<Input>(session, host, interpreter_);
+  keyboard_ = std::make_unique<Keyboard>(session.world(), *input_);
+  menu_ = std::make_unique<Menu>(session.world(), *input_);
+  pointer_.SetMenu(menu_.get());
+  if (SaveGames* saves = session.saves()) {
+    saves->SetCommandRunner([this](std::string_view line) { interpreter_.ExecuteScriptCommand(line); });
+  }
 }
 
-GameLogic::~GameLogic() = default;
+GameLogic::~GameLogic() {
+  if (SaveGames* saves = session_.saves()) saves->SetCommandRunner({});
+}
+
+InputHost& GameLogic::input() { return *input_; }
+
+void GameLogic::SetFrameRate(std::function<int()> rate) { input_->rate = std::move(rate); }
 
 void GameLogic::SetCommandTrace(std::function<void(std::string_view)> trace) {
   scripts_->trace = std::move(trace);

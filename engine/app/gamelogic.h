@@ -10,11 +10,15 @@
 //  - the game's clock for its gates (the frame timer's clock),
 //  - the world's own later stages (WorldStages: effects and sound timing, room change and
 //    camera), whose room change ends a load's fade-out in the host's LoadGame(-1);
-// and the pointer handlers (PointerInput) over the same interpreter.
+// and the pointer handlers (PointerInput) over the same interpreter, with the key handlers
+// (Keyboard) and the built-in menu over the same interpreter, the session's save games and its
+// sound device.
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "engine/input/inputhost.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/pointerinput.h"
 #include "engine/logic/logicstep.h"
 #include "engine/logic/pathwalk.h"
@@ -37,6 +41,11 @@ class GameLogic {
   script::Interpreter& interpreter() { return interpreter_; }
   // The pointer handlers of the game window, over the same interpreter.
   PointerInput& pointer() { return pointer_; }
+  // The key handlers, and what they and the built-in menu run through.
+  Keyboard& keyboard() { return *keyboard_; }
+  InputHost& input();
+  // The frame rate the built-in menu looks at when it first opens; 50 until set.
+  void SetFrameRate(std::function<int()> rate);
 
   // One logic step.
   void ProcessFrame() { step_->ProcessFrame(); }
@@ -50,7 +59,10 @@ class GameLogic {
  private:
   class Scripts;
   class Stages;
+  class Input;
+  class Menu;
 
+  GameSession& session_;
   script::Interpreter interpreter_;
   PointerInput pointer_;
   std::unique_ptr<Scripts> scripts_;
@@ -58,6 +70,9 @@ class GameLogic {
   PathWalk walk_;
   std::unique_ptr<ImageCacheMedia> media_;  // null when the session has no image cache
   std::unique_ptr<LogicStep> step_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Keyboard> keyboard_;
+  std::unique_ptr<Menu> menu_;
 };
 
 }  // namespace quenplay

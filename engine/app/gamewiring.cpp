@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/app/appscripthost.h"
+#include "engine/app/engineinput.h"
 #include "engine/app/gameapp.h"
 #include "engine/app/gamelogic.h"
 #include "engine/app/windowpointer.h"
@@ -27,12 +28,14 @@ struct WiredGame {
       : host(app),
         logicApp(app),
         logic(app.session(), host, logicApp, app.Clock()),
-        pointer(app.world().game, logic.pointer()) {}
+        pointer(app.world().game, logic.pointer()),
+        input(logic.keyboard(), pointer) {}
 
   AppScriptHost host;
   AppLogic logicApp;
   GameLogic logic;
   WindowPointer pointer;
+  EngineInput input;
 };
 
 }  // namespace
@@ -40,8 +43,9 @@ struct WiredGame {
 GameLogic& WireGame(GameApp& app) {
   WiredGame& game = app.Keep(std::make_unique<WiredGame>(app));
   app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
+  game.logic.SetFrameRate([&app] { return app.Timer() ? app.Timer()->FrameRate() : 50; });
   game.host.SetPointer(&game.logic.pointer());
-  app.SetInput(&game.pointer);
+  app.SetInput(&game.input);
   app.SetScriptCommand(
       [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });
   return game.logic;

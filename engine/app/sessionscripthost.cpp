@@ -7,6 +7,7 @@
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
+#include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
@@ -39,6 +40,14 @@ std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) 
   MediaArchives* archives = session_.archives();
   if (archives == nullptr) return {};
   return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
+}
+
+void SessionScriptHost::SaveGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->SaveGame(slot);
+}
+
+void SessionScriptHost::LoadGame(int slot) {
+  if (SaveGames* saves = session_.saves()) saves->LoadGame(slot);
 }
 
 script::LocalTime SessionScriptHost::Now() {

@@ -1,9 +1,9 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
-// and sound caches, its sound device and media archives, the local clock, the session's random
-// generator and the pointer handlers (SetPointer). Whatever needs the game window (the system
-// pointer, the window's position) does nothing here; quitting is only noted (QuitAsked).
-// AppScriptHost adds the window.
+// and sound caches, its sound device and media archives, its save games, the local clock, the
+// session's random generator and the pointer handlers (SetPointer). Whatever needs the game
+// window (the system pointer, the window's position) does nothing here; quitting is only noted
+// (QuitAsked). AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
 
 namespace quenplay {
@@ -25,9 +25,9 @@ class SessionScriptHost : public script::ScriptHost {
   void LoadSound(const std::string& name, int mode) override;
   platform::AudioDevice* Audio() override;
   std::filesystem::path UnpackedSound(const std::string& file) override;
-  // Save games are not connected yet: nothing is written or read.
-  void SaveGame(int slot) override { (void)slot; }
-  void LoadGame(int slot) override { (void)slot; }
+  // The session's save service.
+  void SaveGame(int slot) override;
+  void LoadGame(int slot) override;
   void Quit() override { quitAsked_ = true; }
   script::LocalTime Now() override;
   int Random(int range) override;

@@ -16,7 +16,7 @@ class PathWalk final : public WalkService {
   int MirrorAnimIndex(const World& world, int animation, int character, int talkTime) override;
 
  private:
-  std::unique_ptr<PathFinder> finder_;  // its planning buffers are about 100 KB
+  std::unique_ptr<PathFinder> finder_;  // its buffers are about 600 KB
 };
 
 }  // namespace quenplay

@@ -8,6 +8,8 @@
 #include "engine/media/mediaarchives.h"
 #include "engine/media/permanentimages.h"
 #include "engine/media/soundcache.h"
+#include "engine/saves/savefiles.h"
+#include "engine/saves/savegames.h"
 #include "engine/startup/gamefolder.h"
 #include "engine/startup/switches.h"
 #include "engine/startup/walksounds.h"
@@ -50,6 +52,7 @@ bool GameSession::Startup(const StartupRequest& request, StartupHost& host) {
   const GameDataRequest load{gameFolder_, request.arguments, request.executableName};
   if (!LoadGameData(world_, load, data_, message)) return Fail(host, message);
   archives_ = std::make_unique<MediaArchives>(data_.dataFolder, data_.archivePassword);
+  saves_ = std::make_unique<SaveGames>(world_, gameFolder_, random_);
 
   settings_ = RunSettings{};
   std::vector<std::string> config;
@@ -78,7 +81,7 @@ bool GameSession::Startup(const StartupRequest& request, StartupHost& host) {
     if (ec) return Fail(host, temp.string() + ": " + ec.message());
   }
   tempMade_ = true;
-  host.WriteRestartSnapshot();
+  saves_->SaveGame(kRestartSlot);
   UnpackMusic(*archives_, data_.archivePassword, world_.Console);
 
   std::string why;
@@ -93,6 +96,7 @@ bool GameSession::Startup(const StartupRequest& request, StartupHost& host) {
   audio_ = &host.OpenSound(!settings_.noEax);
   world_.sound.EaxAvailable = !settings_.noEax && audio_->ReverbAvailable();
   sounds_ = std::make_unique<SoundCache>(world_, *archives_, *audio_);
+  saves_->SetAudio(audio_);
   OpenWalkSounds(world_, *archives_, *audio_);
   audio_->SetVolume(world_.sound.MusicSlots[1].stream, 0.0F);
   audio_->SetVolume(world_.sound.MusicSlots[1].module, 0.0F);
@@ -134,6 +138,7 @@ void GameSession::RemoveFolderFiles() {
 }
 
 void GameSession::CloseDevices(StartupHost& host) {
+  if (saves_) saves_->SetAudio(nullptr);
   images_.reset();
   sounds_.reset();
   host.CloseScreen(desktop_);

@@ -12,6 +12,7 @@
 //   12  window or full screen, client size           20  walk sounds of placed characters
 //                                                    22  the running marker ichlaufe.txt
 //                                                    24  the frame timer starts
+// Step 14 writes the restart snapshot through the session's save service (save slot 99).
 // A failed step shows its error box and ends the run: nothing after it runs, and data/temp
 // is removed again when it was made.
 //
@@ -44,6 +45,7 @@ namespace quenplay {
 struct World;
 class MediaArchives;
 class ImageCache;
+class SaveGames;
 class SoundCache;
 
 // Exit codes of the engine.
@@ -86,8 +88,6 @@ class StartupHost {
   // The sound output, with reverb when `reverb` and the output has it. Never fails: without
   // sound output a device that plays nothing.
   virtual platform::AudioDevice& OpenSound(bool reverb) = 0;
-  // Writes the restart snapshot (save slot 99) into data/temp.
-  virtual void WriteRestartSnapshot() {}
   virtual void StartFrameTimer() = 0;
   virtual void StopFrameTimer() = 0;
   // Runs one script command (shutdown turns the reverb off with one).
@@ -132,6 +132,8 @@ class GameSession {
   MediaArchives* archives() { return archives_.get(); }
   ImageCache* images() { return images_.get(); }
   SoundCache* sounds() { return sounds_.get(); }
+  // The save service (savegame and loadgame); null before start-up has read the game data.
+  SaveGames* saves() { return saves_.get(); }
   platform::GraphicsDevice* device() { return device_; }
   platform::AudioDevice* audio() { return audio_; }
   // The game's one random generator: the interpreter, the logic step and start-up's own resets
@@ -157,6 +159,7 @@ class GameSession {
   std::unique_ptr<MediaArchives> archives_;
   std::unique_ptr<ImageCache> images_;
   std::unique_ptr<SoundCache> sounds_;
+  std::unique_ptr<SaveGames> saves_;
   platform::GraphicsDevice* device_ = nullptr;
   platform::AudioDevice* audio_ = nullptr;
   StepRandom random_;

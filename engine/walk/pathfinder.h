@@ -8,12 +8,15 @@
 // target is clear. A plan is written into the character record: waypoint 1 is the walk target,
 // the next cell to walk to is waypoint[waypointCount].
 //
-// A PathFinder holds the fixed scratch buffers of the planner (one planning grid of 194 x 98
-// cells with a blocked border, four wall-follower trails of 5000 cells); nothing is allocated
-// per call. It is about 100 KB: keep it on the heap (a member of the engine object).
+// A PathFinder holds the fixed buffers of the planner (the planning grid, the wall followers,
+// the sight lines) and what it keeps of each character's walk; nothing is allocated per call.
+// It is about 600 KB: keep it on the heap (a member of the engine object).
 #include <array>
 #include <cstdint>
 
+#include "engine/walk/planninggrid.h"
+#include "engine/walk/sightlines.h"
+#include "engine/walk/wallfollowers.h"
 #include "engine/world/tables.h"
 
 namespace quenplay {
@@ -24,11 +27,8 @@ struct World;
 
 class PathFinder {
  public:
-  static constexpr int kGridWidth = 192 + 2;   // columns 0 and 193 are the border
-  static constexpr int kGridHeight = 96 + 2;   // rows 0 and 97 are the border
-  static constexpr int kTrailCells = 5000;     // cells of one wall follower's trail
-  static constexpr int kMaxFollowerTries = 10;  // direction tries of one follower move
-  static constexpr int kTurnUnset = 999;         // a follower's turn before its first move
+  static constexpr int kGridWidth = PlanningGrid::kWidth;    // columns 0 and 193 are the border
+  static constexpr int kGridHeight = PlanningGrid::kHeight;  // rows 0 and 97 are the border
 
   // Plans the walk of placed character `character` (slot of world.RoomChars) from cell
   // (startX, startY) toward cell target in room (the character's room). Writes the character's
@@ -45,11 +45,17 @@ class PathFinder {
   // (walkTargetX/Y). Plans with FindPath when the walk target changed, when the waypoints ran
   // out before the target or when the step is blocked; may replace the walk target as
   // FindPath does. (0, 0) when it stands.
+  //
+  // A walk that comes back to a state it already had (cell, walk target, the target planned
+  // for and the waypoints, as a plan left them) without arriving would repeat itself for
+  // ever: the character stands where it is instead (its walk target becomes its cell, no turn
+  // pending). A walk lasts from a step to the next as long as nothing else changed the
+  // character's cell, walk target or plan in between.
   IntPoint NextWalkStep(World& world, int character, int cellX, int cellY, const Rroom& room);
 
   // The planning grid of the last FindPath: true where a cell is blocked (the border, the
   // room's blocked cells, the bands of the other characters); cells outside read as blocked.
-  bool PlanningBlocked(int x, int y) const { return Blocked(x, y); }
+  bool PlanningBlocked(int x, int y) const { return grid_.Blocked(x, y); }
 
  private:
   struct Cell {
@@ -57,47 +63,36 @@ class PathFinder {
     std::int16_t y = 0;
   };
 
-  // The trail of a wall follower: the grid indexes (At) of the cells it moved to.
-  struct Trail {
-    int count = 0;
-    std::array<std::uint16_t, kTrailCells> cells;
-  };
-
-  // What the wall followers came to: a next waypoint, or giving up with a pending direction.
-  struct FollowResult {
-    bool joined = false;
-    IntPoint next;
-    int pendingDirection = 0;
-  };
-
   static constexpr int kCrossings = 512;
+  static constexpr int kPlanStatesKept = 32;
 
-  // The planning grid is stored with one more blocked ring outside its border, so that a wall
-  // follower (which stands on the border at most) reads its four neighbours unchecked.
-  static constexpr int kStride = kGridHeight + 2;  // stored cells per column
-  static constexpr std::size_t At(int x, int y) {
-    return static_cast<std::size_t>((x + 1) * kStride + (y + 1));
-  }
-  static IntPoint CellAt(int at) { return {at / kStride - 1, at % kStride - 1}; }
-  static bool InGrid(int x, int y) {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(kGridWidth) &&
-           static_cast<unsigned>(y) < static_cast<unsigned>(kGridHeight);
-  }
-  bool Blocked(int x, int y) const { return !InGrid(x, y) || grid_[At(x, y)] != 0; }
-  void SetBlocked(int x, int y, std::uint8_t blocked) {
-    if (x >= 1 && x < kGridWidth - 1 && y >= 1 && y < kGridHeight - 1) grid_[At(x, y)] = blocked;
-  }
+  // What NextWalkStep keeps of a character's walk: where its last step left it, and the
+  // states its plans left it in (the last kPlanStatesKept exactly; a longer repetition is
+  // caught by comparing with one state kept over doubling spans).
+  struct WalkMemory {
+    IntPoint cell{-1, -1};  // the cell the last step leads to
+    IntPoint target{-1, -1};
+    IntPoint walkedTarget{-1, -1};
+    int waypointCount = -1;
+    IntPoint nextWaypoint;
+    int plans = 0;  // plan states seen in this walk
+    std::array<std::uint64_t, kPlanStatesKept> recent{};
+    std::uint64_t held = 0;  // a state kept over a span of `span` plans
+    int span = 0;
+    int heldFor = 0;
+  };
 
+  bool Blocked(int x, int y) const { return grid_.Blocked(x, y); }
   void BuildGrid(const World& world, int character, const Rroom& room, int startX, int startY);
-  template <bool kRecord>
-  bool Trace(int x, int y, int tx, int ty);
+  void Trace(int x, int y, int tx, int ty);
   void NudgeCrossings();
-  IntPoint FarthestVisible(int px, int py, int a, int b);
-  FollowResult FollowWalls(int px, int py, int walkerDirection);
   void CollectOthers(const World& world, int character, const Rroom& room);
   bool Closed(const Rroom& room, int x, int y) const;
+  static bool Continues(const WalkMemory& m, const Rroomchar& walker, IntPoint cell);
+  static void Leave(WalkMemory& m, const Rroomchar& walker, IntPoint cell);
+  static bool Repeats(WalkMemory& m, const Rroomchar& walker, IntPoint cell);
 
-  std::array<std::uint8_t, static_cast<std::size_t>((kGridWidth + 2) * kStride)> grid_{};
+  PlanningGrid grid_;
 
   // The last trace: entry point before its first full block, crossings out of obstacles.
   Cell entry_;
@@ -105,15 +100,17 @@ class PathFinder {
   int crossingCount_ = 0;
   std::array<Cell, kCrossings + 1> crossings_{};  // 1..crossingCount_
   std::array<int, kCrossings + 1> crossingDirs_{};
+  std::array<WallFollowers::Start, kCrossings + 1> starts_{};
 
-  // The trails of the four wall followers: 0, 1 group A (at a crossing), 2, 3 group B (at the
-  // entry point); the first of each group turns clockwise, the second against.
-  std::array<Trail, 4> trails_{};
+  WallFollowers followers_;
+  SightLines sight_;
 
   // The other characters' cells for the collision test of NextWalkStep.
   int otherCount_ = 0;
   bool fineOthers_ = false;
   std::array<IntPoint, 300> others_{};
+
+  std::array<WalkMemory, 301> walks_{};  // by placed-character slot
 };
 
 }  // namespace quenplay

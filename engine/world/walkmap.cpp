@@ -35,6 +35,12 @@ const WalkmapCell& Walkmap::cell(int x, int y) const {
   return (*cells_)[Key(x, y)];
 }
 
+WalkmapCell* Walkmap::EditColumn(int x) {
+  if (x < 1 || x > kWidth) return nullptr;
+  if (!cells_) cells_ = std::make_unique<Cells>();
+  return cells_->data() + Key(x, 1);
+}
+
 StringList& Walkmap::script(int x, int y) {
   if (!InRange(x, y)) {
     scratchScript_.clear();

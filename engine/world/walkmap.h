@@ -55,6 +55,10 @@ class Walkmap {
     return cells_->data() + Key(x, 1);
   }
 
+  // The 96 cells of column x for bulk writes (the grid is allocated when it was not); null when
+  // x is out of range.
+  WalkmapCell* EditColumn(int x);
+
   // Every cell blocked, no flags, no scripts.
   void Clear();
 

@@ -152,6 +152,7 @@ struct MenuState {
   int MenuSlot = 1;
   bool MenuEnabled = true;  // Esc may open a menu
   bool MenuFrozenBackground = false;
+  bool MenuOpenedBefore = false;  // the frame rate is looked at only the first time
   bool GameinfoShown = false;
   int GameinfoKind = 1;  // 1 numbers, 2 booleans, 3 strings
   int GameinfoPage = 1;

@@ -11,7 +11,7 @@ const quenplaytool::Command kCommands[] = {
     {"load", "GAMEDIR [ENGINE-ARGUMENTS...]",
      "reads the game data of a game folder; prints the console lines and the tables' sizes",
      quenplaytool::RunLoad},
-    {"steps", "GAMEDIR N [--events FILE] [--seed S] [--print FIELD]...",
+    {"steps", "GAMEDIR N [--events FILE] [--seed S] [--print FIELD]... [--trace] [-- ENGINE-SWITCHES...]",
      "runs N logic steps headless with the pointer and key events of FILE; prints the fields",
      quenplaytool::RunSteps},
     {"frames", "GAMEDIR N OUT.png [--events FILE]",

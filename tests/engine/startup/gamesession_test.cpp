@@ -39,7 +39,6 @@ class RecordingHost final : public quenplay::StartupHost {
     Note(reverb ? "sound+reverb" : "sound");
     return audio;
   }
-  void WriteRestartSnapshot() override { Note("snapshot"); }
   void StartFrameTimer() override { Note("timer"); }
   void StopFrameTimer() override { Note("stop"); }
   void ExecuteScriptCommand(std::string_view line) override { Note(std::string(line)); }
@@ -53,7 +52,8 @@ class RecordingHost final : public quenplay::StartupHost {
     boxes.push_back(text);
   }
 
-  // Each call as "name [files]": S saves.ini, T data/temp, M the unpacked music, R ichlaufe.txt.
+  // Each call as "name [files]": S saves.ini, T data/temp, P the restart snapshot, M the
+  // unpacked music, R ichlaufe.txt.
   std::vector<std::string> calls;
   std::vector<std::string> boxes;
   quenplay::ScreenRequest screen;
@@ -67,6 +67,7 @@ class RecordingHost final : public quenplay::StartupHost {
     std::string files;
     if (std::filesystem::exists(folder_ / "saves/saves.ini")) files += "S";
     if (std::filesystem::exists(folder_ / "data/temp")) files += "T";
+    if (std::filesystem::exists(folder_ / "data/temp/restart.sav")) files += "P";
     if (std::filesystem::exists(folder_ / "data/temp/theme.mod")) files += "M";
     if (std::filesystem::exists(folder_ / "ichlaufe.txt")) files += "R";
     calls.push_back(name + " [" + files + "]");
@@ -92,8 +93,8 @@ TEST(GameSession, StartupRunsInOrderAndShutdownUndoesIt) {
   GameRun run;
   ASSERT_TRUE(run.Start()) << (run.host.boxes.empty() ? "" : run.host.boxes[0]);
   EXPECT_EQ(run.host.calls,
-            (std::vector<std::string>{"display []", "snapshot [ST]", "screen [STM]",
-                                      "targets [STM]", "sound+reverb [STM]", "timer [STMR]"}));
+            (std::vector<std::string>{"display []", "screen [STPM]", "targets [STPM]",
+                                      "sound+reverb [STPM]", "timer [STPMR]"}));
   EXPECT_TRUE(run.host.boxes.empty());
   EXPECT_TRUE(run.session.Running());
   const quenplay::World& w = *run.world;
@@ -112,8 +113,8 @@ TEST(GameSession, StartupRunsInOrderAndShutdownUndoesIt) {
   run.host.calls.clear();
   run.session.Shutdown(run.host);
   EXPECT_EQ(run.host.calls,
-            (std::vector<std::string>{"stop [STMR]", "seteax (off) [STMR]",
-                                      "close screen [STMR]", "close sound [STMR]"}));
+            (std::vector<std::string>{"stop [STPMR]", "seteax (off) [STPMR]",
+                                      "close screen [STPMR]", "close sound [STPMR]"}));
   EXPECT_EQ(run.host.restored.width, 1920);
   EXPECT_TRUE(run.host.device.live.empty());  // every texture freed before the device closes
   EXPECT_FALSE(std::filesystem::exists(run.dir / "ichlaufe.txt"));
@@ -129,8 +130,8 @@ TEST(GameSession, QuitAtOnceStillCleansTheFolderAndTheDisplay) {
   ASSERT_TRUE(run.Start());
   run.host.calls.clear();
   run.session.QuitAtOnce(run.host);
-  EXPECT_EQ(run.host.calls, (std::vector<std::string>{"stop [STMR]", "close screen [STMR]",
-                                                      "close sound [STMR]"}));
+  EXPECT_EQ(run.host.calls, (std::vector<std::string>{"stop [STPMR]", "close screen [STPMR]",
+                                                      "close sound [STPMR]"}));
   EXPECT_FALSE(std::filesystem::exists(run.dir / "ichlaufe.txt"));
   EXPECT_FALSE(std::filesystem::exists(run.dir / "data/temp"));
 }
@@ -172,7 +173,7 @@ TEST(GameSession, SettingsShapeTheScreenRequest) {
     EXPECT_EQ(s.refresh, 60) << c.label;
     EXPECT_EQ(run.world->menu.DevMode, c.devMode) << c.label;
     EXPECT_EQ(run.world->sound.NoEax, !c.reverb) << c.label;
-    EXPECT_EQ(run.host.calls[4].rfind(c.reverb ? "sound+reverb [" : "sound [", 0), 0u) << c.label;
+    EXPECT_EQ(run.host.calls[3].rfind(c.reverb ? "sound+reverb [" : "sound [", 0), 0u) << c.label;
     run.session.Shutdown(run.host);
   }
 }

@@ -41,8 +41,9 @@ int Scene::AddOther(IntPoint cell, bool ghost) {
   return slot;
 }
 
-Scene MakeScene(const std::vector<std::string>& rows, bool fine) {
+Scene MakeScene(const std::vector<std::string>& rows, bool fine, Placement placement) {
   Scene scene;
+  scene.placement = placement;
   auto& world = *scene.world;
   world.game.CellSize = kCellSize;
   world.game.FineCellSize = kFineCellSize;
@@ -58,11 +59,18 @@ Scene MakeScene(const std::vector<std::string>& rows, bool fine) {
   walker.direction = 1;
   world.Characters[1].name = "person";
 
+  if (placement.open) {
+    for (int x = 1; x <= quenplay::Walkmap::kWidth; ++x) {
+      for (int y = 1; y <= quenplay::Walkmap::kHeight; ++y) room.walkmap.cell(x, y).blocked = 0;
+    }
+  }
   std::vector<IntPoint> others;
-  for (int y = 1; y <= static_cast<int>(rows.size()); ++y) {
-    std::string row = rows[static_cast<std::size_t>(y - 1)];
-    for (int x = 1; x <= static_cast<int>(row.size()); ++x) {
-      char& ch = row[static_cast<std::size_t>(x - 1)];
+  for (int row_ = 1; row_ <= static_cast<int>(rows.size()); ++row_) {
+    std::string row = rows[static_cast<std::size_t>(row_ - 1)];
+    const int y = placement.origin.y + row_ - 1;
+    for (int column = 1; column <= static_cast<int>(row.size()); ++column) {
+      const int x = placement.origin.x + column - 1;
+      char& ch = row[static_cast<std::size_t>(column - 1)];
       if (ch == '*' || ch == 'E') ch = '.';
       const bool blocked = ch == '#' || ch == 'X';
       room.walkmap.cell(x, y).blocked = blocked ? 1 : 0;
@@ -86,14 +94,32 @@ Scene LoadScene(const std::string& name, std::string* expectedMap) {
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   EXPECT_FALSE(lines.empty()) << file;
   bool fine = false;
-  if (!lines.empty() && lines.front() == "fine") {
-    fine = true;
-    lines.erase(lines.begin());
+  Placement placement;
+  std::string header;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word == "fine") {
+      fine = true;
+    } else if (word == "open") {
+      placement.open = true;
+    } else if (word == "at") {
+      words >> placement.origin.x >> placement.origin.y;
+      EXPECT_FALSE(words.fail()) << file << ": " << line;
+    } else {
+      lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+    header += line + "\n";
   }
-  std::string map;
+  std::string map = header;
   for (const auto& line : lines) map += line + "\n";
   *expectedMap = map;
-  return MakeScene(lines, fine);
+  Scene scene = MakeScene(lines, fine, placement);
+  scene.header = header;
+  return scene;
 }
 
 WalkResult Walk(Scene& scene, int maxSteps) {
@@ -127,17 +153,25 @@ WalkResult Walk(Scene& scene, int maxSteps) {
 
 std::string DrawWalk(const Scene& scene, const WalkResult& walk) {
   std::vector<std::string> rows = scene.rows;
-  const auto mark = [&rows](IntPoint c, char ch) {
-    if (c.y < 1 || c.y > static_cast<int>(rows.size())) return;
-    std::string& row = rows[static_cast<std::size_t>(c.y - 1)];
-    if (c.x < 1 || c.x > static_cast<int>(row.size())) return;
-    char& cell = row[static_cast<std::size_t>(c.x - 1)];
+  std::string outside;
+  const auto mark = [&](IntPoint c, char ch) {
+    const int x = c.x - scene.placement.origin.x + 1;
+    const int y = c.y - scene.placement.origin.y + 1;
+    std::string* row = y >= 1 && y <= static_cast<int>(rows.size())
+                           ? &rows[static_cast<std::size_t>(y - 1)]
+                           : nullptr;
+    if (row == nullptr || x < 1 || x > static_cast<int>(row->size())) {
+      outside += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+      return;
+    }
+    char& cell = (*row)[static_cast<std::size_t>(x - 1)];
     if (cell == '.' || cell == '*') cell = ch;
   };
   for (const IntPoint& c : walk.cells) mark(c, '*');
   if (!walk.cells.empty() && walk.cells.back() != scene.target) mark(walk.cells.back(), 'E');
-  std::string map;
+  std::string map = scene.header;
   for (const auto& row : rows) map += row + "\n";
+  if (!outside.empty()) map += "outside the map:" + outside + "\n";
   return map;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/app/gamelogic.h"
 #include "engine/app/runninggame.h"
+#include "engine/input/keyboard.h"
 #include "engine/world/world.h"
 #include "tools/quenplay-tool/steps/stepevents.h"
 
@@ -12,35 +13,35 @@ namespace {
 
 using quenplay::World;
 
-// The key table as the key handlers keep it (every key but the console key 220).
-void KeyDown(World& world, int code) {
-  if (code < 0 || code > 255 || code == 220) return;
-  quenplay::KeyState& key = world.KeyTable[code];
-  if (key.down != 0) return;
-  key.pressed = 1;
-  key.down = 1;
-  key.count = 10;
+// A key goes down as the game window hands it on: the key handler, then the character it
+// types when it types one (Backspace, Enter, Esc).
+void KeyDown(quenplay::RunningGame& game, int code) {
+  if (code < 0 || code > 255) return;
+  quenplay::Keyboard& keyboard = game.logic().keyboard();
+  keyboard.FormKeyDown(code);
+  if (const char typed = quenplay::TypedControlKey(code)) keyboard.FormKeyPress(typed);
 }
 
-void KeyUp(World& world, int code) {
-  if (code < 0 || code > 255 || code == 220) return;
-  world.KeyTable[code].down = 0;
+void KeyUp(quenplay::RunningGame& game, int code) {
+  if (code < 0 || code > 255) return;
+  game.logic().keyboard().Edit1KeyUp(code);
 }
 
-const EventRegistration key{{"key", "key CODE        key CODE (a virtual-key code) goes down and up again", 1,
-                             false, [](EventContext& c, const StepEvent& e) {
-                               KeyDown(c.game.world(), e.numbers[0]);
-                               KeyUp(c.game.world(), e.numbers[0]);
-                             }}};
+const EventRegistration key{
+    {"key", "key CODE        key CODE (a virtual-key code) goes down and up again, through the key handlers",
+     1, false, [](EventContext& c, const StepEvent& e) {
+       KeyDown(c.game, e.numbers[0]);
+       KeyUp(c.game, e.numbers[0]);
+     }}};
 
 const EventRegistration keydown{{"keydown", "keydown CODE    key CODE goes down", 1, false,
                                  [](EventContext& c, const StepEvent& e) {
-                                   KeyDown(c.game.world(), e.numbers[0]);
+                                   KeyDown(c.game, e.numbers[0]);
                                  }}};
 
 const EventRegistration keyup{{"keyup", "keyup CODE      key CODE goes up", 1, false,
                                [](EventContext& c, const StepEvent& e) {
-                                 KeyUp(c.game.world(), e.numbers[0]);
+                                 KeyUp(c.game, e.numbers[0]);
                                }}};
 
 const EventRegistration walk{

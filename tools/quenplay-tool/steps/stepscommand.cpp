@@ -4,8 +4,10 @@
 // The game starts as the engine starts it, with no window, GL or sound output (HeadlessGame):
 // like a running game it makes saves/, data/temp and ichlaufe.txt, removes the last two at the
 // end and honours the live-test files; the steps stop early when the game ends itself. --seed
-// seeds the game's random generator. The events (stepevents.h) and the fields (probes.h) are
-// registered by their own files in this folder; the usage text lists them all.
+// seeds the game's random generator. Arguments after "--" are the engine's own switches
+// (-devmode, -window, ...), read by start-up as the engine reads its command line. The events
+// (stepevents.h) and the fields (probes.h) are registered by their own files in this folder;
+// the usage text lists them all.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -34,9 +36,10 @@ class FixedClock final : public platform::Clock {
 int Usage() {
   std::fprintf(stderr,
                "usage: quenplay-tool steps GAMEDIR N [--events FILE] [--seed S] "
-               "[--print FIELD]... [--trace]\n\n"
+               "[--print FIELD]... [--trace] [-- ENGINE-SWITCHES...]\n\n"
                "--print FIELD  prints FIELD=VALUE after the last step\n"
                "--trace        prints \"step K: FIELD=VALUE FIELD=VALUE ...\" after every step\n"
+               "-- SWITCHES    the rest are the engine's own switches (-devmode, -window, ...)\n"
                "\nevents (a line \"step K EVENT\" each):\n");
   for (const EventKind& kind : EventKinds()) std::fprintf(stderr, "  %s\n", kind.usage.c_str());
   std::fprintf(stderr, "\nfields:\n");
@@ -54,9 +57,14 @@ int RunSteps(const Arguments& arguments) {
   if (!steps || *steps < 0) return Usage();
   std::optional<std::filesystem::path> eventsFile;
   std::vector<std::string> fields;
+  std::vector<std::string> switches;
   int seed = 1;
   bool trace = false;
   for (std::size_t i = 2; i < arguments.size(); ++i) {
+    if (arguments[i] == "--") {
+      switches.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+      break;
+    }
     if (arguments[i] == "--trace") {
       trace = true;
       continue;
@@ -88,6 +96,7 @@ int RunSteps(const Arguments& arguments) {
   quenplay::StartupRequest request;
   request.gameFolder = std::filesystem::absolute(arguments[0]);
   request.executableName = request.gameFolder.filename().string();
+  request.arguments = switches;
   if (!game.Start(request)) return 1;
   game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/editors/room/ui/roomlowerpanel.h"
+#include "editor/editors/script/ui/scripteditor.h"
+#include "editor/editors/script/ui/scriptwindow.h"
 #include "editor/files/fxshapecenter.h"
 #include "tests/editor/editors/room/ui/roomeditor.h"
 
@@ -222,6 +224,39 @@ TEST(RoomTools, EffectShapesAreDraggedAndThePanelShowsTheStoredStyle) {
   c.fxtabs->setCurrentIndex(1);
   EXPECT_EQ(c.fxstyles->currentIndex(), 1);
   EXPECT_EQ(c.TrackBar1->value(), 70);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomTools, ErasingTheCellTheScriptWindowShowsResetsItInsteadOfRevivingTheCell) {
+  RoomEditor e;
+  quendrel::Project& p = e.project();
+  ModeOn(e, "togglewalkmap");
+  RightPress(e, {305, 205});
+  e.Choose("ScriptEraser1");
+  // "Edit Script" opens the cell while the eraser stays chosen.
+  RightPress(e, {305, 205});
+  e.Choose("EditScript1");
+  auto* script = qobject_cast<quendrel::ScriptWindow*>(e.editor.form().MdiChildByName("skriptwindow"));
+  ASSERT_NE(script, nullptr);
+  script->PollMailbox();
+  ASSERT_EQ(script->CurrentScriptId(), "5016011hall");
+  script->editor().setFocus();
+  QTest::keyClicks(&script->editor(), "wait(1)");
+  ASSERT_EQ(e.hall().walkmap.script(16, 11), quendrel::Lines{"wait(1)"});
+
+  // The eraser passes the cell: the window is told "free" and stores nothing into the cell.
+  e.Hover({305, 205});
+  QTest::mousePress(&e.view(), Qt::LeftButton, {}, {305, 205});
+  QTest::mouseRelease(&e.view(), Qt::LeftButton, {}, {305, 205});
+  EXPECT_EQ(e.hall().walkmap.hasScript(16, 11), 0);
+  EXPECT_EQ(p.ScriptRequest.text(), "free");
+  script->PollMailbox();
+  EXPECT_EQ(script->CurrentScriptId(), "");
+  EXPECT_EQ(e.hall().walkmap.hasScript(16, 11), 0);
+  EXPECT_EQ(e.hall().walkmap.ScriptCount(), 0);
 }
 
 }  // namespace
