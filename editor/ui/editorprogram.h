@@ -4,10 +4,12 @@
 // busy popup, the font window, the missing-files dialog, the language tool and the frame-script
 // entry. These live until the program ends; they are shown and hidden, never made again.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/editors/preview/mediabackend.h"
 #include "editor/editors/room/roomeditorstate.h"
 #include "editor/editors/script/scriptwindowstate.h"
 #include "editor/model/project.h"
@@ -19,7 +21,9 @@ class QWidget;
 namespace quendrel {
 
 class CompanionStandIn;
+class FontWindow;
 class FrameScriptDialog;
+class VerbsWindow;
 class ExchangeCommands;
 class MainExchangeHost;
 class ProjectFileCommands;
@@ -40,6 +44,9 @@ struct EditorOptions {
   std::filesystem::path runtimeDir;  // where the lock file lives; empty: platform::RuntimeFolder()
   std::vector<std::string> arguments;  // the command line, program first
   UiMessages* messages = nullptr;    // null: message boxes
+  // Makes the sound and video backend of each media preview window; null: the sound device and
+  // the video decoder (DeviceMediaBackend).
+  std::function<std::unique_ptr<MediaPreviewBackend>()> previewBackend;
 };
 
 class EditorProgram {
@@ -67,8 +74,8 @@ public:
   BusyPopup& busyPopup() { return *busy_; }
   MissingFilesDialog& missingfiles() { return *missingfiles_; }
   LanguageTool& languagetool() { return *languagetool_; }
-  QWidget& commandlist();
-  QWidget& fontwindow();
+  VerbsWindow& commandlist() { return *commandlist_; }
+  FontWindow& fontwindow() { return *fontwindow_; }
   // The room editor's state, which outlives its window.
   RoomEditorState& roomEditorState() { return roomState_; }
   // The script window's state, which outlives its window.
@@ -89,12 +96,12 @@ private:
   std::unique_ptr<QtExchangePrompter> exchangePrompter_;
   std::unique_ptr<MainExchangeHost> exchangeHost_;
   std::unique_ptr<ExchangeCommands> exchange_;
-  std::unique_ptr<CompanionStandIn> commandlist_;
+  std::unique_ptr<VerbsWindow> commandlist_;
   std::unique_ptr<NameEntryDialog> texteingabe_;
   std::unique_ptr<GameSettingsDialog> gamesetup_;
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<BusyPopup> busy_;
-  std::unique_ptr<CompanionStandIn> fontwindow_;
+  std::unique_ptr<FontWindow> fontwindow_;
   std::unique_ptr<MissingFilesDialog> missingfiles_;
   std::unique_ptr<LanguageTool> languagetool_;
   std::unique_ptr<FrameScriptDialog> skriptzeile_;

@@ -16,6 +16,8 @@
 #include "editor/ui/gamesettingsdialog.h"
 #include <gtest/gtest.h>
 
+#include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/verbs/ui/verbswindow.h"
 #include "editor/checker/commandtable.h"
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
