@@ -1,11 +1,11 @@
 // A built game played with the pointer from outside, as a tester drives it: the steps tool's
 // click on a door with the verb "look" chosen keeps the door's look block until the hero has
 // walked to the door, and the frames tool's picture shows the cursor and the action line.
-// The game's start cutscene only gives the hero the focus; the events show the hall.
+// The game's start cutscene only makes room changes direct and gives the hero the focus; the
+// camera takes the game to the hall.
 //
 // With QUENDREL_POINTER_GAME set to a folder, the game and its events file are written there
 // and kept, to be run by hand.
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "platform/image/pngcodec.h"
 #include "tests/engine/startup/startupfixture.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/toolrun.h"
 
 namespace {
 
@@ -91,32 +92,20 @@ bool WriteDoorGame(const fs::path& folder) {
   standing.x = 110;
   standing.y = 330;
   game.placed = {standing};
-  game.cutscenes = {{"Intro", {"setfocus(hero)"}}};
+  game.cutscenes = {{"Intro", {"setscreenchange(direct)", "setfocus(hero)"}}};
   if (!startupfixture::WriteGameFolder(folder, game, {{"hand.png", WhitePng(16, 16)}})) {
     return false;
   }
   return WriteGameFont(folder / "data", folder);
 }
 
-// Step 2 shows the hall (room 1) as a finished room change leaves it, step 3 picks the verb with
-// the right button on the floor, step 4 points at the door (its mouse block shows the label),
-// step 5 clicks it.
+// The room change follows the hero into the hall (shown from step 2 on with the direct
+// transition), step 3 picks the verb with the right button on the floor, step 4 points at the
+// door (its mouse block shows the label), step 5 clicks it.
 const char* const kEvents =
-    "step 2 set CurrentRoom 1\n"
-    "step 2 set FadeState voll\n"
     "step 3 rightclick 600 20\n"
     "step 4 move 340 150\n"
     "step 5 click 340 150\n";
-
-// Runs quenplay-tool with `arguments`; its output in `out`.
-int RunTool(const std::vector<std::string>& arguments, const fs::path& outFile, std::string& out) {
-  std::string command = QUENPLAY_TOOL_PATH;
-  for (const std::string& a : arguments) command += " '" + a + "'";
-  command += " > '" + outFile.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  out = testsupport::ReadFileBytes(outFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct DoorGame {
   DoorGame() {
@@ -135,7 +124,7 @@ struct DoorGame {
 TEST(PointerGame, VerbClickRunsTheLookBlockWhenTheHeroArrives) {
   DoorGame game;
   std::string out;
-  ASSERT_EQ(RunTool({"steps", game.folder.string(), "60", "--events", game.events.string(),
+  ASSERT_EQ(toolrun::RunTool({"steps", game.folder.string(), "60", "--events", game.events.string(),
                      "--trace", "--print", "CurrentCommand", "--print", "RoomChars[1].x",
                      "--print", "PendingAction", "--print", "RoomChars[1].speech"},
                     game.dir / "out.txt", out),
@@ -165,7 +154,7 @@ TEST(PointerGame, FramesShowTheCursorAndTheActionLine) {
   DoorGame game;
   const fs::path png = game.dir / "shown.png";
   std::string out;
-  ASSERT_EQ(RunTool({"frames", game.folder.string(), "6", png.string(), "--events",
+  ASSERT_EQ(toolrun::RunTool({"frames", game.folder.string(), "6", png.string(), "--events",
                      game.events.string()},
                     game.dir / "out.txt", out),
             0)

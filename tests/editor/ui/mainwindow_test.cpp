@@ -16,6 +16,8 @@
 #include "editor/ui/gamesettingsdialog.h"
 #include <gtest/gtest.h>
 
+#include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/verbs/ui/verbswindow.h"
 #include "editor/checker/commandtable.h"
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
@@ -23,6 +25,7 @@
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
 #include "editor/editors/room/ui/roomwindow.h"
+#include "editor/editors/script/ui/scriptwindow.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/missingfilesdialog.h"
@@ -238,6 +241,8 @@ TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
     QWidget* window = editor.form().MdiChildByName(form);
     if (auto* room = qobject_cast<quendrel::RoomWindow*>(window))
       return room->state().RoomReady ? quendrel::FromCp1252(p.Rooms[room->state().EditedRoom].name) : QString();
+    if (auto* script = qobject_cast<quendrel::ScriptWindow*>(window))
+      return quendrel::FromCp1252(script->CurrentScriptId());
     return static_cast<quendrel::MdiStandIn*>(window)->Shown();
   };
   p.ObjectRequest = "door";
