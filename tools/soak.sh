@@ -3,7 +3,7 @@
 # steps with seeded random pointer, key, text-scene, save and load events, to show that memory
 # stays flat and nothing goes wrong over a long game.
 #
-#   tools/soak.sh [STEPS [SEED]]      default 1000000 steps, seed 1
+#   tools/soak.sh [STEPS [SEED]]      default 1000000 steps, seed 1; JOBS build jobs
 #
 # Builds the release programs (build/release, as tools/run.sh does), makes the demo project with
 # make-demo and builds its game with quendrel-tool into build/release/soak/, writes the events
@@ -23,7 +23,7 @@ short=10000
 bash "$root/tools/install-deps.sh" >/dev/null
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENDREL_TESTS=OFF -DQUENDREL_BENCH=OFF >/dev/null
-cmake --build "$build" --target quenplay-tool make-demo quendrel-tool editor_data >/dev/null
+cmake --build "$build" --target quenplay-tool make-demo quendrel-tool editor_data -j "${JOBS:-$(nproc)}" >/dev/null
 source "$root/tools/headless-env.sh"
 
 soak="$build/soak"
