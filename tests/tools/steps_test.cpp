@@ -123,6 +123,21 @@ TEST(StepsTool, AppliesEventsByStepAndPrintsItsMemory) {
   }
 }
 
+// Steps counts the logic steps run: all N, or those up to the step at which the game ended.
+TEST(StepsTool, CountsTheStepsRunUntilTheGameEnds) {
+  TalkGame game;
+  const struct {
+    const char* events;
+    const char* steps;
+  } cases[] = {{"step 5 choose 1\n", "Steps=40\n"}, {"step 5 choose 1\nstep 12 command quit()\n", "Steps=12\n"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(game.dir / "events.txt", c.events));
+    const ToolRun run = game.Steps(40, {"--print", "Steps"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.steps) << c.events;
+  }
+}
+
 TEST(StepsTool, NamesAnUnknownFieldAndListsEveryForm) {
   TalkGame game;
   const ToolRun unknown = game.Steps(3, {"--trace", "--print", "num:visits", "--print", "nosuch"});
@@ -134,7 +149,7 @@ TEST(StepsTool, NamesAnUnknownFieldAndListsEveryForm) {
   EXPECT_EQ(usage.status, 2);
   for (const char* form : {"--trace", "choose R", "num:NAME", "real:NAME", "bool:NAME",
                            "string:NAME", "queue:main", "rows", "timers", "console",
-                           "PanelFade.level", "WaitMain", "FadeState", "VmRSS", "VmHWM"}) {
+                           "PanelFade.level", "WaitMain", "FadeState", "VmRSS", "VmHWM", "Steps"}) {
     EXPECT_NE(usage.err.find(form), std::string::npos) << form;
   }
 }

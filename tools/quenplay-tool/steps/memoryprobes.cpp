@@ -1,5 +1,7 @@
-// Fields of the tool's own memory, read from /proc/self/status: the soak run (tools/soak.sh)
-// compares them after a short and a long run.
+// Fields of the tool's own run: its memory, read from /proc/self/status, and the steps it ran.
+// The soak run (tools/soak.sh) compares them after a short and a long run.
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -22,8 +24,12 @@ std::string StatusKilobytes(const std::string& name) {
 }
 
 const ProbeRegistration registration{
-    {{"VmRSS (the tool's resident memory now, in kB)", "VmHWM (the most it was resident, in kB)"},
-     [](const ProbeContext&, const std::string& field) -> std::optional<std::string> {
+    {{"VmRSS (the tool's resident memory now, in kB)", "VmHWM (the most it was resident, in kB)",
+      "HeapInUse (the memory the program holds from the allocator, in kB)",
+      "Steps (the logic steps run; fewer than N when the game ended itself)"},
+     [](const ProbeContext& context, const std::string& field) -> std::optional<std::string> {
+       if (field == "HeapInUse") return std::to_string(mallinfo2().uordblks / 1024);
+       if (field == "Steps") return std::to_string(context.stepsRun ? *context.stepsRun : 0);
        if (field != "VmRSS" && field != "VmHWM") return std::nullopt;
        return StatusKilobytes(field);
      }}};

@@ -99,9 +99,17 @@ int RunSteps(const Arguments& arguments) {
   request.executableName = request.gameFolder.filename().string();
   request.arguments = switches;
   if (!game.Start(request)) return 1;
-  game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
+  // The command lines are kept only when asked for: a long run would otherwise hold every line
+  // it ran, and its memory fields would show them rather than the game.
+  if (std::find(fields.begin(), fields.end(), "Commands") != fields.end()) {
+    game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
+  }
 
-  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
+  int stepsRun = 0;
+  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands,
+                                  std::as_const(game).audio(), &stepsRun};
+  // Likewise the calls to the sound device are kept only when asked for.
+  const bool keepAudioCalls = std::find(fields.begin(), fields.end(), "AudioCalls") != fields.end();
   // Every field is known before the first step, so a trace never stops half-way.
   int status = 0;
   for (const std::string& name : fields) {
@@ -124,6 +132,8 @@ int RunSteps(const Arguments& arguments) {
     }
     clock.seconds += 0.02;
     game.Step();
+    stepsRun = step;
+    if (!keepAudioCalls && game.audio()) game.audio()->Clear();
     if (trace) {
       std::string line = "step " + std::to_string(step) + ":";
       for (const std::string& name : fields) {
