@@ -51,8 +51,11 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target fuzz -j "${JOBS:-$(nproc)}"
 
-# The harnesses' scratch folders go into a folder of this run's own.
-export TMPDIR="$build/tmp/$$"
+# The harnesses' scratch folders go into a folder of this run's own, in memory where the machine
+# has a memory file system (the harnesses that read files write one for every execution).
+scratch="$build/tmp"
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch="/dev/shm/quendrel-fuzz"
+export TMPDIR="$scratch/$$"
 mkdir -p "$TMPDIR"
 trap 'rm -rf "$TMPDIR"' EXIT
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=0:intercept_tls_get_addr=0"
