@@ -27,9 +27,12 @@ using quendrel::demo::Rgb;
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-// Runs a shell command with its output (both streams) in `log`; its exit code.
+// Runs a shell command with its output (both streams) in `log` and the log's folder as its
+// runtime folder (a game run takes the single-instance lock there); its exit code.
 int Shell(const std::string& command, const fs::path& log) {
-  const int status = std::system((command + " > " + Quoted(log) + " 2>&1").c_str());
+  const std::string line =
+      "XDG_RUNTIME_DIR=" + Quoted(log.parent_path()) + " " + command + " > " + Quoted(log) + " 2>&1";
+  const int status = std::system(line.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
