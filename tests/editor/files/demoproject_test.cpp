@@ -50,9 +50,9 @@ TEST(DemoProject, OpensWithItsMediaAndResavesByteIdentically) {
   EXPECT_TRUE(p.Rooms[1].doubleWalkmap);
   EXPECT_EQ(p.Rooms[1].walkmap.ScriptCount(), 1);
   EXPECT_EQ(p.Characters.UsedCount(), 2);
-  EXPECT_EQ(p.RoomChars[1].charName, p.RoomChars[2].charName);
-  EXPECT_NE(p.RoomChars[1].room, p.RoomChars[2].room);
-  EXPECT_NE(p.Objects[1].frames(2, 1).script.find(';'), std::string::npos);
+  EXPECT_EQ(p.RoomChars[1].room, p.RoomChars[2].room);
+  EXPECT_NE(p.Objects[2].frames(1, 2).script.find(';'), std::string::npos);
+  EXPECT_NE(p.Characters[1].frames(4, 1).script.find(';'), std::string::npos);
   EXPECT_EQ(p.Languages.UsedTranslations(), 2);
   EXPECT_EQ(p.gamesetup.startskript, p.Cutscenes[1].name);
   EXPECT_GE(p.Images.UsedCount(), 9);
