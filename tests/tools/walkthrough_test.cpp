@@ -3,8 +3,6 @@
 // fixtures/walkthrough/events.txt plays it. quenplay-tool steps checks each stage through its
 // fields; quenplay-tool frames captures three moments, checked for the colours make-demo chose
 // (the hall's sky, the hero's coat, the speech and text-scene colours, the cellar's stones).
-//
-// With QUENDREL_DEMO_GAME set to a folder, the project and the game are made there and kept.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -43,9 +41,7 @@ class DemoRoad : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new testsupport::TempDir;
-    const char* keep = std::getenv("QUENDREL_DEMO_GAME");
-    root_ = keep != nullptr ? fs::path(keep) : dir_->path();
-    fs::create_directories(root_);
+    root_ = dir_->path();
     const fs::path log = dir_->path() / "road.txt";
     if (Shell(Quoted(MAKE_DEMO_PATH) + " " + Quoted(root_ / "demo"), log) != 0 ||
         Shell(Quoted(QUENDREL_TOOL_PATH) + " build " + Quoted(root_ / "demo" / "Demo.adv") + " " +
