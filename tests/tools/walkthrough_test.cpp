@@ -1,8 +1,9 @@
 // The whole road from the demo project to a played game, as a new author takes it: make-demo
 // writes the project, quendrel-tool build makes its game, and the walkthrough kept in
 // fixtures/walkthrough/events.txt plays it. quenplay-tool steps checks each stage through its
-// fields; quenplay-tool frames captures three moments, checked for the colours make-demo chose
-// (the hall's sky, the hero's coat, the speech and text-scene colours, the cellar's stones).
+// fields and the sound calls; quenplay-tool frames captures three moments, checked for the
+// colours make-demo chose (the hall's sky, the hero's coat, the speech and text-scene colours,
+// the cellar's stones).
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,26 @@ TEST_F(DemoRoad, TheWalkthroughPlaysEveryStage) {
     }
   }
   EXPECT_TRUE(fs::exists(game() / "saves" / "save.001"));
+}
+
+TEST_F(DemoRoad, TheWalkthroughSoundsTheStepsTheDoorAndBothTunes) {
+  const std::string command = Quoted(QUENPLAY_TOOL_PATH) + " steps " + Quoted(game()) + " 1000 --events " +
+                              Quoted(Events()) + " --print AudioCalls";
+  const fs::path log = scratch() / "audio.txt";
+  ASSERT_EQ(Shell(command, log), 0) << testsupport::ReadFileBytes(log);
+  const std::string calls = testsupport::ReadFileBytes(log);
+  // In the order the game asks for them: the hall's tune, the hero's footsteps, the door's creak,
+  // the cellar's tune cross-fading from the hall's, and the sound held while the menu is open.
+  const char* const expected[] = {"openmusic 1 tune.mod loop=1", "play 1",          "open 2 step.wav",
+                                  "open 3 creak.wav",            "open 4 theme.ogg", "loop 4 1",
+                                  "play 4",                      "stop 1",           "pause",
+                                  "resume"};
+  std::size_t at = 0;
+  for (const char* call : expected) {
+    const std::size_t found = calls.find(call, at);
+    ASSERT_NE(found, std::string::npos) << call << " after offset " << at << " in " << calls;
+    at = found;
+  }
 }
 
 // ---- the pictures ----
