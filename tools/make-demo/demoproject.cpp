@@ -389,8 +389,7 @@ on (click)
 }
 on (look)
 {
-  speech(hero; "A painting. It seems to move...")
-  playavi(intro; true)
+  cutscene(painting)
 })");
   PlaceObject(p, cellar, "cellaroil", "oilcan", 380, 410, 1, R"(
 on (mouse)
@@ -531,11 +530,18 @@ level (2)
     gotolevel(1)
   }
 })")};
+  // Looking at the cellar's painting: the speeches hold the cutscene, so the video comes after
+  // the first and the second after the video.
+  *p.Cutscenes.Edit(4) = Rcutscene{"painting", Script(R"(
+speech(hero; "A painting. It seems to move...")
+playavi(intro; true)
+speech(hero; "What was that?"))")};
   TreeNode* story = trees.game.Root(1)->AddChild("Story", kFolderNode);
   story->AddChild("intro", kScriptNode);
   story->AddChild("guidetalk", kScriptNode);
+  story->AddChild("painting", kScriptNode);
   trees.game.Root(1)->AddChild("main", kScriptNode);
-  for (const char* name : {"intro", "main", "guidetalk"}) p.CompletionLists.AddSorted(kScriptWords, name);
+  for (const char* name : {"intro", "main", "guidetalk", "painting"}) p.CompletionLists.AddSorted(kScriptWords, name);
 }
 
 // The origin texts are collected from the scripts as the language tool collects them; English

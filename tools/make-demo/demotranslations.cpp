@@ -31,6 +31,7 @@ constexpr Translation kGerman[] = {
     {"This lamp burns low.", "Diese Lampe brennt schwach."},
     {"Now it burns brightly.", "Jetzt brennt sie hell."},
     {"A painting. It seems to move...", "Ein Gem\xE4lde. Es scheint sich zu bewegen ..."},
+    {"What was that?", "Was war das?"},
     {"An old can of oil.", "Eine alte \xD6lkanne."},
     // The characters.
     {"That does not work.", "Das geht nicht."},
