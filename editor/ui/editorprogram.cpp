@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdio>
 
+#include "editor/editors/item/ui/itemwindow.h"
+#include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
 #include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
@@ -79,6 +81,8 @@ bool EditorProgram::Start() {
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
+  form.RegisterMdiWindow("objbox", [](MainWindow& f) { return new ObjectWindow(f, *FindMdiWindow("objbox")); });
+  form.RegisterMdiWindow("itembox", [](MainWindow& f) { return new ItemWindow(f, *FindMdiWindow("itembox")); });
   auto enableMain = [&form] { form.EnableMainForm(); };
 
   commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);

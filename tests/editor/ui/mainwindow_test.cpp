@@ -22,6 +22,8 @@
 #include "editor/languages/ui/languagetool.h"
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
+#include "editor/editors/item/ui/itemwindow.h"
+#include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
@@ -238,6 +240,10 @@ TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
     QWidget* window = editor.form().MdiChildByName(form);
     if (auto* room = qobject_cast<quendrel::RoomWindow*>(window))
       return room->state().RoomReady ? quendrel::FromCp1252(p.Rooms[room->state().EditedRoom].name) : QString();
+    if (auto* object = qobject_cast<quendrel::ObjectWindow*>(window))
+      return object->editor().Shown() ? quendrel::FromCp1252(p.Objects[object->editor().entry()].name) : QString();
+    if (auto* item = qobject_cast<quendrel::ItemWindow*>(window))
+      return item->editor().Shown() ? quendrel::FromCp1252(p.Items[item->editor().entry()].name) : QString();
     return static_cast<quendrel::MdiStandIn*>(window)->Shown();
   };
   p.ObjectRequest = "door";
