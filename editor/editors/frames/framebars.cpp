@@ -31,6 +31,7 @@ void Dot(QPainter& p, int left, int top, int right, int bottom) {
 QFont LabelFont() {
   QFont font;
   font.setPixelSize(10);
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
