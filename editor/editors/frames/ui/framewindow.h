@@ -54,6 +54,8 @@ public:
   void PlayStopClick();
   // The frame script line of the current frame (double click on the frame bar, "Scriptline").
   void ScriptLineClick();
+  // One tick of the `animation` timer: the test shows its next frame.
+  void AnimationTick();
 
 protected:
   // Shows the current frame in the preview (`updateimages`).
@@ -105,7 +107,6 @@ private:
   void ConnectBars();
   bool FrameBarAccepts(const QMimeData* data, int cell);
   void FrameBarDropped(const QMimeData* data, int cell);
-  void AnimationTick();
 
   ImageCache cache_;
   FrameEditor editor_;

@@ -106,7 +106,7 @@ void ItemWindow::ShowFrame(int frame) {
 void ItemWindow::ShowCurrentFrame() {
   if (!editor().Shown()) return;
   ShowFrame(editor().frame());
-  const std::string& image = editor().Current().image[0].name;
+  const std::string image = editor().Current().image[0].name;
   groupBox_->setTitle(image.empty() ? UiText(241) : "<" + FromCp1252(image) + ">");
 }
 
