@@ -17,6 +17,14 @@ public:
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // The real time per iteration of a benchmark (full name) in its own time unit; nothing when it
+  // did not run.
+  std::optional<double> Time(const std::string& name) const {
+    const auto it = seconds_.find(name);
+    if (it == seconds_.end()) return std::nullopt;
+    return it->second;
+  }
+
   // The time of `ours` over the time of `theirs` (full benchmark names, such as
   // "BM_Save/iterations:5/real_time"); nothing when either did not run or took no time.
   std::optional<double> Ratio(const std::string& ours, const std::string& theirs) const {

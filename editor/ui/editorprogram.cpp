@@ -7,9 +7,14 @@
 #include <clocale>
 #include <cstdio>
 
+#include "editor/editors/fonts/ui/fontwindow.h"
 #include "editor/editors/item/ui/itemwindow.h"
 #include "editor/editors/object/ui/objectwindow.h"
+#include "editor/editors/preview/ui/devicemediabackend.h"
+#include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
+#include "editor/editors/script/ui/scriptwindow.h"
+#include "editor/editors/verbs/ui/verbswindow.h"
 #include "editor/exchange/exchangecommands.h"
 #include "editor/files/filecommands.h"
 #include "editor/languages/ui/dialogueexportpage.h"
@@ -17,6 +22,7 @@
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
 #include "editor/ui/companionstandin.h"
+#include "editor/ui/framescriptdialog.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/aboutbox.h"
@@ -83,14 +89,22 @@ bool EditorProgram::Start() {
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
   form.RegisterMdiWindow("objbox", [](MainWindow& f) { return new ObjectWindow(f, *FindMdiWindow("objbox")); });
   form.RegisterMdiWindow("itembox", [](MainWindow& f) { return new ItemWindow(f, *FindMdiWindow("itembox")); });
+  form.RegisterMdiWindow("skriptwindow", [this](MainWindow& f) {
+    return new ScriptWindow(f, *FindMdiWindow("skriptwindow"), scriptState_);
+  });
+  form.RegisterMdiWindow("Form2", [this](MainWindow& f) {
+    std::unique_ptr<MediaPreviewBackend> backend =
+        options_.previewBackend ? options_.previewBackend() : std::make_unique<DeviceMediaBackend>();
+    return new PreviewWindow(f, *FindMdiWindow("Form2"), trees_, std::move(backend));
+  });
   auto enableMain = [&form] { form.EnableMainForm(); };
 
-  commandlist_ = std::make_unique<CompanionStandIn>("commandlist", enableMain);
+  commandlist_ = std::make_unique<VerbsWindow>(*project_, *options_.messages, enableMain);
   texteingabe_ = std::make_unique<NameEntryDialog>(*project_, *options_.messages);
   gamesetup_ = std::make_unique<GameSettingsDialog>(*project_, *options_.messages, options_.configDir, form);
   about_ = std::make_unique<AboutBox>(enableMain);
   busy_ = std::make_unique<BusyPopup>();
-  fontwindow_ = std::make_unique<CompanionStandIn>("fontwindow", enableMain);
+  fontwindow_ = std::make_unique<FontWindow>(*project_, enableMain);
   missingfiles_ = std::make_unique<MissingFilesDialog>(
       [this] {
         files_->MissingFilesAdd();
@@ -101,7 +115,7 @@ bool EditorProgram::Start() {
         form.EnableMainForm();
       });
   languagetool_ = std::make_unique<LanguageTool>(*project_, enableMain);
-  skriptzeile_ = std::make_unique<CompanionStandIn>("skriptzeile");
+  skriptzeile_ = std::make_unique<FrameScriptDialog>(*project_, form);
   // The language tool asks for a new language through the name entry.
   NameEntryDialog& entry = *texteingabe_;
   LanguageTool& tool = *languagetool_;
@@ -121,6 +135,10 @@ bool EditorProgram::Start() {
     page->showError = [&messages](const QString& text) { messages.Error(text); };
   }
   entry.languageAdded = [&tool](const std::string& name) { tool.LanguageAdded(name); };
+  // The verbs window asks the name entry for the names of booleans.
+  commandlist_->askBoolName = [&entry](bool add, int index, std::function<void(int)> closed) {
+    entry.AskBoolName(add, index, std::move(closed));
+  };
   entry.languageEntryClosed = [&tool] { tool.ResumeAfterLanguageEntry(); };
 
   MainWindow::Companions companions;
@@ -134,6 +152,7 @@ bool EditorProgram::Start() {
   companions.languagetool = languagetool_.get();
   companions.skriptzeile = skriptzeile_.get();
   companions.resetLanguageTool = [&tool] { tool.Reset(); };
+  companions.resetFontWindow = [this] { fontwindow_->Reset(); };
   companions.languagesLoaded = [&tool] { tool.ProjectOpened(); };
   form.SetCompanions(companions);
 
@@ -153,8 +172,6 @@ bool EditorProgram::Start() {
 
 void EditorProgram::Show() { mainForm_->ShowMainForm(); }
 
-QWidget& EditorProgram::commandlist() { return *commandlist_; }
-QWidget& EditorProgram::fontwindow() { return *fontwindow_; }
 
 int RunEditor(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -4,11 +4,14 @@
 // busy popup, the font window, the missing-files dialog, the language tool and the frame-script
 // entry. These live until the program ends; they are shown and hidden, never made again.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/editors/preview/mediabackend.h"
 #include "editor/editors/room/roomeditorstate.h"
+#include "editor/editors/script/scriptwindowstate.h"
 #include "editor/model/project.h"
 #include "editor/tree/pooltrees.h"
 #include "platform/instance/instancelock.h"
@@ -18,6 +21,9 @@ class QWidget;
 namespace quendrel {
 
 class CompanionStandIn;
+class FontWindow;
+class FrameScriptDialog;
+class VerbsWindow;
 class ExchangeCommands;
 class MainExchangeHost;
 class ProjectFileCommands;
@@ -38,6 +44,9 @@ struct EditorOptions {
   std::filesystem::path runtimeDir;  // where the lock file lives; empty: platform::RuntimeFolder()
   std::vector<std::string> arguments;  // the command line, program first
   UiMessages* messages = nullptr;    // null: message boxes
+  // Makes the sound and video backend of each media preview window; null: the sound device and
+  // the video decoder (DeviceMediaBackend).
+  std::function<std::unique_ptr<MediaPreviewBackend>()> previewBackend;
 };
 
 class EditorProgram {
@@ -60,14 +69,17 @@ public:
   MainWindow& mainForm() { return *mainForm_; }
   GameSettingsDialog& gamesetup() { return *gamesetup_; }
   NameEntryDialog& texteingabe() { return *texteingabe_; }
+  FrameScriptDialog& skriptzeile() { return *skriptzeile_; }
   AboutBox& about() { return *about_; }
   BusyPopup& busyPopup() { return *busy_; }
   MissingFilesDialog& missingfiles() { return *missingfiles_; }
   LanguageTool& languagetool() { return *languagetool_; }
-  QWidget& commandlist();
-  QWidget& fontwindow();
+  VerbsWindow& commandlist() { return *commandlist_; }
+  FontWindow& fontwindow() { return *fontwindow_; }
   // The room editor's state, which outlives its window.
   RoomEditorState& roomEditorState() { return roomState_; }
+  // The script window's state, which outlives its window.
+  ScriptWindowState& scriptWindowState() { return scriptState_; }
   const std::filesystem::path& ConfigDir() const { return options_.configDir; }
 
 private:
@@ -76,6 +88,7 @@ private:
   std::unique_ptr<UiMessages> ownMessages_;
   std::unique_ptr<Project> project_;
   RoomEditorState roomState_;
+  ScriptWindowState scriptState_;
   PoolTrees trees_;
   std::unique_ptr<QtFilePrompter> prompter_;
   std::unique_ptr<MainWindow> mainForm_;
@@ -83,15 +96,15 @@ private:
   std::unique_ptr<QtExchangePrompter> exchangePrompter_;
   std::unique_ptr<MainExchangeHost> exchangeHost_;
   std::unique_ptr<ExchangeCommands> exchange_;
-  std::unique_ptr<CompanionStandIn> commandlist_;
+  std::unique_ptr<VerbsWindow> commandlist_;
   std::unique_ptr<NameEntryDialog> texteingabe_;
   std::unique_ptr<GameSettingsDialog> gamesetup_;
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<BusyPopup> busy_;
-  std::unique_ptr<CompanionStandIn> fontwindow_;
+  std::unique_ptr<FontWindow> fontwindow_;
   std::unique_ptr<MissingFilesDialog> missingfiles_;
   std::unique_ptr<LanguageTool> languagetool_;
-  std::unique_ptr<CompanionStandIn> skriptzeile_;
+  std::unique_ptr<FrameScriptDialog> skriptzeile_;
 };
 
 // The whole program: QApplication settings, start, event loop. Returns the exit code.

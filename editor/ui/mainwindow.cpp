@@ -353,6 +353,17 @@ void MainWindow::MdiWindowClosed(const QString& formName) {
     Action(info->action)->setText(UiText(info->showText));
 }
 
+void MainWindow::OpenScript(const std::string& id) {
+  project_.ScriptRequest = id;
+  const MdiWindowInfo& info = *FindMdiWindow("skriptwindow");
+  if (Action(info.action)->text() == UiText(info.showText)) {
+    CreateMdiWindow(info);
+    return;
+  }
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+    if (sub->widget() && sub->widget()->objectName() == info.formName) mdiArea_->setActiveSubWindow(sub);
+}
+
 // ---- project reset -----------------------------------------------------------------------------
 
 bool MainWindow::IsOpen(ProjectWindow window) const { return FindMdiChildByName(FormNameOf(window)) >= 0; }

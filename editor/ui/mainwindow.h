@@ -107,6 +107,10 @@ public:
   bool CloseMdiChildByName(const QString& formName) override;
   // An MDI window closed: its toggle shows the "show" caption again.
   void MdiWindowClosed(const QString& formName);
+  // Shows a script in the script window, as the windows that open scripts do: `id` (a ScriptId)
+  // goes into ScriptRequest, and the window is created through its show action when it is
+  // closed, else brought to the front; its next tick opens the script.
+  void OpenScript(const std::string& id);
 
   // The left panel's trees; the main window owns them.
   GamePoolView* gamepool() const { return gamepool_; }

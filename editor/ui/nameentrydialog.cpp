@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "editor/editors/entries/nameentry.h"
 #include "editor/languages/translationslots.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
@@ -67,12 +68,43 @@ bool NameEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void NameEntryDialog::ShowEntry(int prompt, const QString& text) {
+  Label1->setText(UiText(prompt));
+  Edit1->setText(text);
+  Edit1->selectAll();
+  show();
+  raise();
+  activateWindow();
+}
+
+void NameEntryDialog::AskBoolName(bool add, int index, std::function<void(int selected)> closed) {
+  LanguageEntryMode = false;
+  ActionNameMode = false;
+  BoolEntryAddMode = add;
+  boolIndex_ = add ? -1 : index;
+  boolClosed_ = std::move(closed);
+  const FlagList& flags = project_.commandlist.CheckListBox1;
+  const bool known = index >= 0 && index < flags.Count();
+  ShowEntry(553, add || !known ? QString() : FromCp1252(flags[index].name));
+}
+
+void NameEntryDialog::AskActionName(int character, int action, std::function<void()> closed) {
+  LanguageEntryMode = false;
+  ActionNameMode = true;
+  actionCharacter_ = character;
+  action_ = action;
+  actionClosed_ = std::move(closed);
+  ShowEntry(554, QString());
+}
+
 void NameEntryDialog::Button1Click() {
-  if (LanguageEntryMode) {
+  project_.ProjectModified = true;
+  if (LanguageEntryMode)
     LanguageEntry();
-    return;
-  }
-  hide();
+  else if (ActionNameMode)
+    ActionNameEntry();
+  else
+    BoolEntry();
 }
 
 void NameEntryDialog::LanguageEntry() {
@@ -87,6 +119,35 @@ void NameEntryDialog::LanguageEntry() {
   hide();
   LanguageEntryMode = false;
   if (languageEntryClosed) languageEntryClosed();
+}
+
+void NameEntryDialog::ActionNameEntry() {
+  const NameEntryResult r = EnterActionName(project_, actionCharacter_, action_, ToCp1252(Edit1->text()));
+  Edit1->setText(FromCp1252(r.name));
+  if (r.outcome == NameEntryOutcome::Duplicate) {
+    messages_.Information(FromCp1252(r.name) + " " + UiText(147));
+    return;
+  }
+  if (r.outcome == NameEntryOutcome::Unchanged) Edit1->clear();
+  hide();
+  ActionNameMode = false;
+  if (auto closed = std::move(actionClosed_)) closed();
+}
+
+void NameEntryDialog::BoolEntry() {
+  const NameEntryResult r = EnterBoolName(project_, ToCp1252(Edit1->text()), BoolEntryAddMode, boolIndex_);
+  if (r.outcome == NameEntryOutcome::Duplicate) {
+    messages_.Information(FromCp1252(r.name) + " " + UiText(147));
+    return;
+  }
+  if (r.outcome == NameEntryOutcome::BadCharacters) {
+    messages_.CaptionedError(UiText(183), UiText(365));
+    return;
+  }
+  Edit1->setText(FromCp1252(r.name));
+  hide();
+  LanguageEntryMode = false;
+  if (auto closed = std::move(boolClosed_)) closed(r.selected);
 }
 
 }  // namespace quendrel

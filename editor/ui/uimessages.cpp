@@ -11,6 +11,10 @@ void QtUiMessages::Error(const QString& text) {
   QMessageBox::critical(QApplication::activeWindow(), UiText(366), text);
 }
 
+void QtUiMessages::CaptionedError(const QString& text, const QString& caption) {
+  QMessageBox::critical(QApplication::activeWindow(), caption, text);
+}
+
 void QtUiMessages::Information(const QString& text) {
   QMessageBox::information(QApplication::activeWindow(), UiText(367), text);
 }

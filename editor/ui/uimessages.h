@@ -15,6 +15,11 @@ public:
   virtual ~UiMessages() = default;
   virtual void Error(const QString& text) = 0;
   virtual void Information(const QString& text) = 0;
+  // An error box under another caption (the boolean name entry's uses "Confirmation").
+  virtual void CaptionedError(const QString& text, const QString& caption) {
+    (void)caption;
+    Error(text);
+  }
   // Yes / No / Cancel.
   virtual Answer Question(const QString& text) = 0;
   // Yes / No (No for a closed box).
@@ -26,6 +31,7 @@ class QtUiMessages : public UiMessages {
 public:
   void Error(const QString& text) override;
   void Information(const QString& text) override;
+  void CaptionedError(const QString& text, const QString& caption) override;
   Answer Question(const QString& text) override;
   bool Confirm(const QString& text) override;
 };

@@ -7,6 +7,8 @@
 #include "engine/media/imagecache.h"
 #include "engine/media/mediaarchives.h"
 #include "engine/media/soundcache.h"
+#include "engine/render/rendercontext.h"
+#include "engine/render/rendertargets.h"
 #include "engine/saves/savegames.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
@@ -40,6 +42,20 @@ std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) 
   MediaArchives* archives = session_.archives();
   if (archives == nullptr) return {};
   return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
+}
+
+void SessionScriptHost::MakeMirrorTargets() {
+  if (platform::GraphicsDevice* device = session_.device()) {
+    MakeTargets(session_.world(), *device, TargetGroup::Mirrors);
+  }
+}
+
+void SessionScriptHost::CaptureRoomPicture() {
+  platform::GraphicsDevice* device = session_.device();
+  if (device == nullptr) return;
+  RenderContext context(session_.world(), *device);
+  context.images = session_.images();
+  CaptureFadeSnapshot(context);
 }
 
 void SessionScriptHost::SaveGame(int slot) {

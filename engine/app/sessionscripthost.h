@@ -34,6 +34,9 @@ class SessionScriptHost : public script::ScriptHost {
   IntPoint SystemPointer() override { return {}; }
   void MoveSystemPointer(int x, int y) override { (void)x, (void)y; }
   IntPoint ClientOrigin() override { return {}; }
+  // On the session's graphics device.
+  void MakeMirrorTargets() override;
+  void CaptureRoomPicture() override;
 
   // The pointer handlers PointerMoved and RepeatClick run; null: none.
   void SetPointer(PointerInput* pointer) { pointer_ = pointer; }

@@ -37,6 +37,10 @@ void RecordingScriptHost::LoadGame(int slot) {
 
 void RecordingScriptHost::Quit() { calls.push_back("Quit"); }
 
+void RecordingScriptHost::MakeMirrorTargets() { calls.push_back("MakeMirrorTargets"); }
+
+void RecordingScriptHost::CaptureRoomPicture() { calls.push_back("CaptureRoomPicture"); }
+
 int RecordingScriptHost::Random(int range) {
   if (range <= 1) return 0;
   return std::uniform_int_distribution<int>(0, range - 1)(random_);

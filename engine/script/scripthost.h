@@ -59,6 +59,12 @@ class ScriptHost {
   virtual IntPoint SystemPointer() = 0;
   virtual void MoveSystemPointer(int x, int y) = 0;
   virtual IntPoint ClientOrigin() = 0;
+  // A room with an active effect shape is being shown: the mirror render targets are made
+  // when they do not exist yet. Nothing where there is no graphics device.
+  virtual void MakeMirrorTargets() {}
+  // The room on show is kept as a picture for a blending transition (the fade snapshot).
+  // Nothing where there is no graphics device.
+  virtual void CaptureRoomPicture() {}
 };
 
 // Notes every call in `calls` ("PointerMoved 10 20", "LoadGame 3" ...) and console lines in
@@ -84,6 +90,8 @@ class RecordingScriptHost : public ScriptHost {
   IntPoint SystemPointer() override { return pointer; }
   void MoveSystemPointer(int x, int y) override;
   IntPoint ClientOrigin() override { return clientOrigin; }
+  void MakeMirrorTargets() override;
+  void CaptureRoomPicture() override;
 
   std::vector<std::string> calls;
   std::vector<std::string> console;

@@ -34,6 +34,7 @@ struct Rroomobj {
   float x = 0.0F;  // current position (left, top) in room pixels
   float y = 0.0F;
   int state = 0;  // 0..10; 0 draws nothing
+  int baseState = -1;  // the state it had before its first instobj; -1 none
   bool frameChanged = true;  // the shown frame changed; its script runs once
   int layer = 0;     // 0 back, 1 middle (ordered by baseline), 2 front
   int baseline = 0;  // walk-map row for the middle layer

@@ -1,7 +1,8 @@
 // A built game played with the pointer from outside, as a tester drives it: the steps tool's
 // click on a door with the verb "look" chosen keeps the door's look block until the hero has
 // walked to the door, and the frames tool's picture shows the cursor and the action line.
-// The game's start cutscene only gives the hero the focus; the events show the hall.
+// The game's start cutscene only makes room changes direct and gives the hero the focus; the
+// camera takes the game to the hall.
 //
 // With QUENDREL_POINTER_GAME set to a folder, the game and its events file are written there
 // and kept, to be run by hand.
@@ -91,19 +92,17 @@ bool WriteDoorGame(const fs::path& folder) {
   standing.x = 110;
   standing.y = 330;
   game.placed = {standing};
-  game.cutscenes = {{"Intro", {"setfocus(hero)"}}};
+  game.cutscenes = {{"Intro", {"setscreenchange(direct)", "setfocus(hero)"}}};
   if (!startupfixture::WriteGameFolder(folder, game, {{"hand.png", WhitePng(16, 16)}})) {
     return false;
   }
   return WriteGameFont(folder / "data", folder);
 }
 
-// Step 2 shows the hall (room 1) as a finished room change leaves it, step 3 picks the verb with
-// the right button on the floor, step 4 points at the door (its mouse block shows the label),
-// step 5 clicks it.
+// The room change follows the hero into the hall (shown from step 2 on with the direct
+// transition), step 3 picks the verb with the right button on the floor, step 4 points at the
+// door (its mouse block shows the label), step 5 clicks it.
 const char* const kEvents =
-    "step 2 set CurrentRoom 1\n"
-    "step 2 set FadeState voll\n"
     "step 3 rightclick 600 20\n"
     "step 4 move 340 150\n"
     "step 5 click 340 150\n";

@@ -1,6 +1,6 @@
-// quenplay-tool steps on a built game with two rooms: the room fade-out, the empty screen and
-// the deferred command's countdown, the music cross-fade and the particles, followed with
-// --trace after set events start them (the game's start cutscene starts none of them).
+// quenplay-tool steps on a built game with two rooms: the room fade-out, the empty screen,
+// the deferred command's countdown and the next room, the music cross-fade and the particles,
+// followed with --trace after events start them (the game's start cutscene starts none of them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,11 +34,7 @@ struct TwoRooms {
     EXPECT_TRUE(testsupport::WriteFileBytes(dir / "events.txt",
                                             "step 1 set CurrentRoom 1\n"
                                             "step 1 set FadeState voll\n"
-                                            "# as loadroom (kitchen; blend) leaves the hall\n"
-                                            "step 3 set FadeStyle 6\n"
-                                            "step 3 set FadeLevel 270\n"
-                                            "step 3 set DeferredCommand loadroom (\"kitchen\")\n"
-                                            "step 3 set FadeState fadeout\n"
+                                            "step 3 command loadroom (kitchen; blend)\n"
                                             "# as playmusic leaves slot 2 to fade in\n"
                                             "step 3 set MusicMix 1000\n"
                                             "step 3 set MusicMixTarget -1000\n"
@@ -59,12 +55,12 @@ struct TwoRooms {
 TEST(StageSteps, TracesTheFadeOutTheCountdownTheCrossFadeAndTheParticles) {
   TwoRooms game;
   const ToolRun run =
-      game.Steps(12, {"--trace", "--print", "Fade", "--print", "CurrentRoom", "--print",
+      game.Steps(14, {"--trace", "--print", "Fade", "--print", "CurrentRoom", "--print",
                       "DeferredCountdown", "--print", "Music", "--print", "ParticleCount",
                       "--print", "num:left"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = common::SplitLines(run.out);
-  ASSERT_GE(lines.size(), 12u) << run.out;
+  ASSERT_GE(lines.size(), 14u) << run.out;
   const auto at = [&](int step) { return lines[static_cast<std::size_t>(step - 1)]; };
   EXPECT_EQ(at(2), "step 2: Fade=voll 0 CurrentRoom=1 DeferredCountdown=0 Music=volume 1000 mix "
                    "-100 -> -100 slot1 0/0 slot2 0/0 duck 1 ParticleCount=0 num:left=0");
@@ -80,6 +76,12 @@ TEST(StageSteps, TracesTheFadeOutTheCountdownTheCrossFadeAndTheParticles) {
                     "mix 680 -> -1000 slot1 84/84 slot2 16/16 duck 1 ParticleCount=14 num:left=1");
   EXPECT_EQ(at(12), "step 12: Fade=leer 0 CurrentRoom=1000 DeferredCountdown=2 Music=volume 1000 "
                     "mix 600 -> -1000 slot1 80/80 slot2 20/20 duck 1 ParticleCount=18 num:left=1");
+  // loadroom, run again on the empty screen, shows the kitchen; its fade-in starts a step later.
+  const auto begins = [](const std::string& line, const std::string& start) {
+    return line.substr(0, start.size()) == start;
+  };
+  EXPECT_TRUE(begins(at(13), "step 13: Fade=leer -10 CurrentRoom=2 DeferredCountdown=6 ")) << at(13);
+  EXPECT_TRUE(begins(at(14), "step 14: Fade=fadein -2 CurrentRoom=2 DeferredCountdown=0 ")) << at(14);
 }
 
 }  // namespace

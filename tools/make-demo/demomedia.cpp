@@ -139,4 +139,49 @@ bool WriteDemoMedia(const std::filesystem::path& folder, DemoMedia& media, std::
   return true;
 }
 
+std::string DemoModule() {
+  constexpr int kWaveBytes = 64;
+  std::string m(20 + 31 * 30 + 2 + 128 + 4 + 1024 + kWaveBytes, '\0');
+  m.replace(0, 4, "tune");
+  // Sample 1: one looped period of a soft square wave, 32 words, volume 48.
+  const size_t sample = 20;
+  m.replace(sample, 4, "wave");
+  m[sample + 22] = 0;
+  m[sample + 23] = kWaveBytes / 2;
+  m[sample + 25] = 48;
+  m[sample + 29] = kWaveBytes / 2;
+  for (int s = 1; s < 31; ++s) m[20 + s * 30 + 29] = 1;  // unused samples: loop length 1
+  const size_t song = 20 + 31 * 30;
+  m[song] = 2;  // pattern 0 twice
+  m[song + 1] = 127;
+  m.replace(song + 130, 4, "M.K.");
+  // Pattern 0: a melody on channel 1 every four rows, a bass on channel 2 every eight.
+  const unsigned melody[16] = {428, 381, 339, 320, 285, 320, 339, 381, 428, 339, 285, 254, 285, 339, 381, 428};
+  const unsigned bass[8] = {856, 856, 640, 640, 570, 570, 640, 856};
+  auto note = [&](int row, int channel, unsigned period) {
+    const size_t cell = song + 134 + static_cast<size_t>(row) * 16 + static_cast<size_t>(channel) * 4;
+    m[cell] = static_cast<char>((period >> 8) & 0x0F);  // sample 1: high nibble 0
+    m[cell + 1] = static_cast<char>(period & 0xFF);
+    m[cell + 2] = static_cast<char>(0x10);  // sample 1, no effect
+  };
+  for (int i = 0; i < 16; ++i) note(i * 4, 0, melody[i]);
+  for (int i = 0; i < 8; ++i) note(i * 8, 1, bass[i]);
+  const size_t wave = song + 134 + 1024;
+  for (int i = 0; i < kWaveBytes; ++i) m[wave + static_cast<size_t>(i)] = static_cast<char>(i < kWaveBytes / 2 ? 60 : -60);
+  return m;
+}
+
+bool WriteDemoPlayables(const std::filesystem::path& folder, DemoMedia& media, std::string& error) {
+  const std::filesystem::path module = folder / "tune.mod";
+  if (!common::ReplaceFile(module, DemoModule(), &error)) return false;
+  media.music.push_back({"tune", module});
+  const std::filesystem::path clip = folder / "intro.avi";
+  std::filesystem::remove(clip);
+  if (Run({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3", "-f",
+           "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:v", "mpeg4", "-q:v", "3", "-pix_fmt",
+           "yuv420p", "-c:a", "pcm_s16le", clip.string()}))
+    media.movies.push_back({"intro", clip});
+  return true;
+}
+
 }  // namespace quendrel::demo

@@ -218,6 +218,13 @@ void BuildDemoProject(const DemoMedia& media, Project& p, PoolTrees& trees) {
   AddMedia(media.images, p.Images, p.CompletionLists, 0, trees.media.Root(0), kImageNode);
   AddMedia(media.music, p.Music, p.CompletionLists, kMusicWords, trees.media.Root(1), kMusicNode);
   AddMedia(media.sounds, p.Sounds, p.CompletionLists, kSoundWords, trees.media.Root(2), kSoundNode);
+  for (const MediaFile& f : media.movies) {
+    MediaEntry& e = *p.Movies.Edit(p.Movies.FirstFree());
+    e.name = f.name;
+    e.path = platform::FromDiskName(f.path);
+    p.CompletionLists.AddUnsorted(CompletionListSet::VideoListFor(e.path), f.name);
+    trees.media.Root(3)->AddChild(f.name, kVideoNode);
+  }
   Entities(p, trees);
   Rooms(p, trees);
   ScriptsAndTexts(p, trees);

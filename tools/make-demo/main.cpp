@@ -25,7 +25,12 @@ int main(int argc, char** argv) {
     std::cerr << "make-demo: " << error << "\n";
     return 1;
   }
-  if (media.music.empty()) std::cerr << "make-demo: neither sox nor ffmpeg made an OGG; the demo has no music\n";
+  if (media.music.empty()) std::cerr << "make-demo: neither sox nor ffmpeg made an OGG; the demo has no OGG music\n";
+  if (!quendrel::demo::WriteDemoPlayables(out / "media", media, error)) {
+    std::cerr << "make-demo: " << error << "\n";
+    return 1;
+  }
+  if (media.movies.empty()) std::cerr << "make-demo: ffmpeg made no video; the demo has no video\n";
   quendrel::Project project;
   quendrel::PoolTrees trees;
   quendrel::demo::BuildDemoProject(media, project, trees);

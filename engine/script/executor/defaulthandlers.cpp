@@ -5,7 +5,10 @@
 #include "engine/script/characters/charactercommands.h"
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
+#include "engine/script/inventory/inventorycommands.h"
+#include "engine/script/overlays/overlaycommands.h"
 #include "engine/script/pointer/pointercommands.h"
+#include "engine/script/rooms/roomcommands.h"
 #include "engine/script/speech/speechcommands.h"
 #include "engine/script/texts/entertextcommand.h"
 #include "engine/script/texts/textsettingcommands.h"
@@ -35,6 +38,9 @@ void InstallDefaultHandlers(HandlerTable& table) {
   RegisterSpeechCommands(table);
   RegisterFlowCommands(table);
   RegisterTextSceneCommands(table);
+  RegisterRoomCommands(table);
+  RegisterOverlayCommands(table);
+  RegisterInventoryCommands(table);
 }
 
 }  // namespace quenplay::script

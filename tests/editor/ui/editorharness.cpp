@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/config/configfile.h"
+#include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/files/projectcontainer.h"
 #include "editor/ui/mainwindow.h"
 #include "tools/make-demo/demoproject.h"
@@ -60,6 +61,7 @@ EditorHarness::EditorHarness(const std::string& fixture, std::vector<std::string
   options.runtimeDir = runtimeDir();
   options.arguments = args_;
   options.messages = &messages;
+  options.previewBackend = [] { return std::make_unique<quendrel::NullMediaBackend>(); };
   program_ = std::make_unique<quendrel::EditorProgram>(options);
 }
 

@@ -16,6 +16,8 @@
 #include "editor/ui/gamesettingsdialog.h"
 #include <gtest/gtest.h>
 
+#include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/verbs/ui/verbswindow.h"
 #include "editor/checker/commandtable.h"
 #include "editor/model/wordorder.h"
 #include "editor/texts/uitexts.h"
@@ -25,6 +27,7 @@
 #include "editor/editors/item/ui/itemwindow.h"
 #include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
+#include "editor/editors/script/ui/scriptwindow.h"
 #include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/missingfilesdialog.h"
@@ -244,6 +247,8 @@ TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
       return object->editor().Shown() ? quendrel::FromCp1252(p.Objects[object->editor().entry()].name) : QString();
     if (auto* item = qobject_cast<quendrel::ItemWindow*>(window))
       return item->editor().Shown() ? quendrel::FromCp1252(p.Items[item->editor().entry()].name) : QString();
+    if (auto* script = qobject_cast<quendrel::ScriptWindow*>(window))
+      return quendrel::FromCp1252(script->CurrentScriptId());
     return static_cast<quendrel::MdiStandIn*>(window)->Shown();
   };
   p.ObjectRequest = "door";

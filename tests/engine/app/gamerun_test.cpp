@@ -15,6 +15,7 @@
 #include "engine/app/gamewiring.h"
 #include "engine/app/headlessgame.h"
 #include "engine/media/imagecache.h"
+#include "engine/render/rendertargets.h"
 #include "platform/image/image.h"
 #include "platform/image/pngcodec.h"
 #include "tests/engine/startup/startupfixture.h"
@@ -48,7 +49,7 @@ std::string HallPicture() {
 }
 
 // A 640 x 480 game with the room "hall" whose start cutscene sets a flag and a number before
-// it asks for the room (whose command is not part of the engine yet).
+// it asks for the room.
 struct Game {
   Game() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -148,7 +149,8 @@ TEST(GameRun, StartCutsceneReachesTheInterpreterInTheGameAndHeadless) {
 }
 
 // The world's own stages run in the game's core: a room fade-out to the empty screen with the
-// deferred command run four steps later, and the music cross-fade through the game's sound.
+// deferred command run four steps later (loadroom then shows the hall, whose fade-in starts from
+// -10 with the blend), and the music cross-fade through the game's sound.
 TEST(GameRun, RoomChangeAndCrossFadeRunInTheGamesLogic) {
   Game game;
   quenplay::HeadlessGame headless(game.clock);
@@ -177,10 +179,35 @@ TEST(GameRun, RoomChangeAndCrossFadeRunInTheGamesLogic) {
       EXPECT_TRUE(ran.empty());
     }
   }
-  EXPECT_EQ(levels, (std::vector<int>{220, 170, 120, 70, 20, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(levels, (std::vector<int>{220, 170, 120, 70, 20, 0, 0, 0, 0, 0, -10}));
   EXPECT_EQ(ran, std::vector<std::string>{"loadroom (\"hall\")"});
+  EXPECT_EQ(w.view.CurrentRoom, 1);
   ASSERT_NE(headless.audio(), nullptr);
   EXPECT_FLOAT_EQ(headless.audio()->VolumeOf(platform::SoundHandle{77}), 0.22F);
+}
+
+// The room change asks the game's device for what it needs: the mirror targets of a room with an
+// active effect shape, and the picture of the room left for a blend.
+TEST(GameRun, RoomChangeMakesTheTargetsItNeeds) {
+  Game game;
+  quenplay::HeadlessGame headless(game.clock);
+  ASSERT_TRUE(headless.Start(game.request));
+  World& w = headless.world();
+  // The headless device has no screen: the scene's size is set as the game's screen sets it.
+  quenplay::SetScreenSizes(w.game, w.targets);
+  w.Rooms[1].fxShapes[1].active = true;
+  game.clock.now += 0.02;
+  headless.Step();  // the start cutscene loads the hall
+  EXPECT_EQ(w.view.CurrentRoom, 1);
+  EXPECT_GE(w.targets.FloorMirrorTarget, 0);
+  EXPECT_GE(w.targets.WallMirrorTargets, 0);
+  EXPECT_LT(w.targets.FadeSnapshotTarget, 0);
+  w.Rooms[2].name = "cellar";
+  w.RoomCount = 2;
+  w.view.FadeState = "voll";
+  headless.logic().interpreter().ExecuteScriptCommand("loadroom(cellar; blend)");
+  EXPECT_GE(w.targets.FadeSnapshotTarget, 0);
+  EXPECT_TRUE(w.view.FadeSnapshotReady);
 }
 
 TEST(GameRun, StopMarkerEndsTheGameAtTheFiftiethStepAndRemovesItsFiles) {
@@ -214,30 +241,25 @@ TEST(GameRun, StopMarkerEndsTheGameAtTheFiftiethStepAndRemovesItsFiles) {
 TEST(FrameCapture, WritesWhatTheScreenShows) {
   struct Case {
     const char* label;
-    bool inHall;
+    bool startCutscene;
     std::uint32_t want;
   };
-  // Until loadroom has its handler, the start cutscene leaves the game in no room.
-  const Case cases[] = {{"room set", true, kHallColour}, {"no room", false, 0xFF000000}};
+  // The start cutscene loads the hall; without it the game shows no room.
+  const Case cases[] = {{"room loaded", true, kHallColour}, {"no room", false, 0xFF000000}};
   for (const Case& c : cases) {
     Game game;
     quenplay::GameAppOptions options;
     options.request = game.request;
     options.lockFolder = game.lockDir.path();
-    if (c.inHall) {
-      // What the room change will do: the room and its background in the image pool.
-      options.wire = [](GameApp& app) {
-        quenplay::WireGame(app);
-        app.world().view.CurrentRoom = 1;
-        app.world().view.FadeState = "voll";
-        app.session().images()->loadimage("hall");
-        // The game's cursor hidden: the picture is the room alone.
-        app.world().pointer.PointerShown = false;
-      };
-    }
+    options.wire = [&c](GameApp& app) {
+      quenplay::WireGame(app);
+      if (!c.startCutscene) app.world().CutMode.running = false;
+      // The game's cursor hidden: the picture is the room alone.
+      app.world().pointer.PointerShown = false;
+    };
     const std::filesystem::path png = game.dir / "shown.png";
     std::string error;
-    ASSERT_EQ(quenplay::CaptureFrames(options, 5, png, &error), quenplay::kExitOk) << error;
+    ASSERT_EQ(quenplay::CaptureFrames(options, 60, png, &error), quenplay::kExitOk) << error;
     platform::Image shown;
     ASSERT_TRUE(platform::DecodePng(testsupport::ReadFileBytes(png), shown)) << c.label;
     EXPECT_EQ(shown.width, 640);

@@ -280,24 +280,6 @@ TEST(FollowingThePlayer, LoadsTheRoomThePlayerCharacterIsIn) {
 
 // --- The whole room change through the interpreter --------------------------------------
 
-std::vector<std::string> seenDeferred;
-
-// loadroom as it acts once the screen is empty: the room becomes the current one and fades in
-// one step later. The text of the deferred command is noted as the command sees it.
-script::CommandResult LoadRoomOnEmptyScreen(script::Interpreter& in,
-                                            const script::CommandCall& call) {
-  World& w = in.world();
-  seenDeferred.push_back(w.view.DeferredCommand);
-  if (w.view.FadeState != "leer") return script::CommandResult::Continue;
-  const int room = FindRoomIndex(w, call.Arg(1));
-  if (room < 1) return script::CommandResult::Continue;
-  w.view.CurrentRoom = room;
-  const int style = EffectiveFadeStyle(w.view.FadeStyle);
-  w.view.FadeLevel = style > 5 ? -10 : style == 4 ? 90 : -130;
-  w.view.DeferredCountdown = 6;
-  return script::CommandResult::Continue;
-}
-
 TEST(RoomChange, FromTheDeferredCommandToTheNextRoomShown) {
   auto made = MakeWorld();
   World& w = *made;
@@ -311,17 +293,20 @@ TEST(RoomChange, FromTheDeferredCommandToTheNextRoomShown) {
   w.script.ReadColumn[kSourceLoop2] = 7;
   script::RecordingScriptHost host;
   script::Interpreter interpreter(w, host);
-  interpreter.SetHandler("loadroom", &LoadRoomOnEmptyScreen);
   InterpreterScripts scripts(interpreter);
   StageHarness h(std::move(made), &scripts);
-  seenDeferred.clear();
 
-  // As loadroom leaves a shown room with the style blend.
-  w.view.FadeState = "fadeout";
-  w.view.FadeLevel = 270;
-  w.view.SavedFadeStyle = 1;
-  w.view.FadeStyle = 6;
-  w.view.DeferredCommand = "loadroom (\"kitchen\")";
+  // loadroom leaves the shown hall with the style blend.
+  w.view.FadeState = "voll";
+  w.view.FadeStyle = 1;
+  interpreter.ExecuteScriptCommand("loadroom (kitchen; blend)");
+  EXPECT_EQ(w.view.FadeState, "fadeout");
+  EXPECT_EQ(w.view.FadeLevel, 270);
+  EXPECT_EQ(w.view.SavedFadeStyle, 1);
+  EXPECT_EQ(w.view.FadeStyle, 6);
+  EXPECT_EQ(w.view.DeferredCommand, "loadroom (kitchen)");
+  EXPECT_TRUE(w.view.FadeSnapshotReady);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"CaptureRoomPicture"});
 
   h.Run(6);
   EXPECT_EQ(w.view.FadeState, "fadeout");
@@ -331,10 +316,12 @@ TEST(RoomChange, FromTheDeferredCommandToTheNextRoomShown) {
   EXPECT_EQ(w.view.CurrentRoom, 1000);
   EXPECT_EQ(w.EnterExitQueue, StringList{"{setnum (left ; 1)"});
   h.Run(3);  // steps 8..10: the countdown
-  EXPECT_TRUE(seenDeferred.empty());
+  EXPECT_TRUE(host.console.empty());
   EXPECT_EQ(w.view.CurrentRoom, 1000);
   h.Run();  // step 11: the deferred command loads the kitchen
-  EXPECT_EQ(seenDeferred, std::vector<std::string>{"loadroom (\"kitchen\")"});
+  EXPECT_EQ(host.console, std::vector<std::string>{"\xA6Room loaded \"kitchen\"."});
+  // The command saw itself as the deferred command: the hall's picture is kept for the blend.
+  EXPECT_TRUE(w.view.FadeSnapshotReady);
   EXPECT_TRUE(w.view.DeferredCommand.empty());
   EXPECT_EQ(w.view.CurrentRoom, kitchen);
   EXPECT_EQ(w.view.FadeState, "leer");

@@ -15,14 +15,6 @@ namespace {
 // its handler leaves it (the test fails until it does), and no command may fall back to the
 // stand-in. Once every command issue has landed the set is empty.
 const std::set<std::string> kStillStandIns = {
-    // overlay rooms and simulated clicks
-    "simclick", "charsimclick", "itemsimclick", "realcoinreturn", "realreturn", "return",
-    "coinreturn", "popupcoin", "coinsub", "subroom", "command",
-    // rooms, objects and inventory
-    "group", "moveobj", "taskbar", "jiggle", "setpos", "scrollspeed", "setlight", "setobjlight",
-    "setwalkmap", "set_rect_walkmap", "instobj", "setscreenchange", "setobj", "unloadroom",
-    "loadroom", "exchange", "givelink", "link", "inv_up", "inv_down", "showinv", "showinventory",
-    "setitem", "additem", "delitem", "pickup",
     // sound, video and effects
     "seteax", "fadespeed", "stopmusic", "musicvolume", "speechvolume", "playmusic", "loopstop",
     "loopsound", "stopsound", "playsound", "stopavi", "stopvideo", "stopswf", "playswf", "playavi",

@@ -74,7 +74,10 @@ void AnimationBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AnimationBar::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (doubleClicked) doubleClicked(CellAt(event->position().toPoint().x()));
+  // The second press of a double click is a press as well.
+  const int cell = CellAt(event->position().toPoint().x());
+  if (pressed) pressed(cell, event);
+  if (doubleClicked) doubleClicked(cell);
 }
 
 void AnimationBar::keyPressEvent(QKeyEvent* event) {

@@ -9,11 +9,14 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QStyle>
+#include <QPointer>
 #include <QToolButton>
 
+#include "common/text/numbers.h"
 #include "editor/editors/frames/ui/animationbar.h"
 #include "editor/model/project.h"
 #include "editor/pools/pooldrag.h"
+#include "editor/ui/framescriptdialog.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
@@ -249,8 +252,17 @@ void FrameWindow::AnimationTick() {
 }
 
 void FrameWindow::ScriptLineClick() {
-  if (!editor_.Shown()) return;
-  project().ProjectModified = true;
+  auto* dialog = qobject_cast<FrameScriptDialog*>(mainForm_.companions().skriptzeile);
+  if (!editor_.Shown() || !dialog) return;
+  StopTest();
+  const FrameLineTarget target{ScriptLineKind(), editor_.entry(), editor_.state(), editor_.frame()};
+  const std::string label = FrameLineLabel(common::IntToStr(editor_.state()), editor_.frame(), OwnerName());
+  // The main window and this window (inside it) wait for the line; the dialog enables both.
+  mainForm_.setEnabled(false);
+  QPointer<FrameWindow> self(this);
+  dialog->Ask(target, FromCp1252(label), [self] {
+    if (self) self->RedrawBars();
+  });
 }
 
 void FrameWindow::enterEvent(QEnterEvent* event) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/editors/entries/framescriptline.h"
 #include "editor/editors/frames/frameeditor.h"
 #include "editor/editors/frames/framebars.h"
 #include "editor/editors/images/imagecache.h"
@@ -75,8 +76,9 @@ protected:
   virtual void BoxFitted() {}
   // The state changed (selected or copied into): the subclass shows its state's values.
   virtual void StateShown() {}
-  // The kind of the frame script line's target: "obj" or "item", and the owner's name.
-  virtual std::string ScriptLineKind() const = 0;
+  // The kind of the frame script line's target (ScriptLineTarget "obj" or "item") and the name
+  // of the entry shown.
+  virtual FrameLineTarget::Kind ScriptLineKind() const = 0;
   virtual std::string OwnerName() const = 0;
   // The main window's status bar text while the pointer is over the window (a UI text).
   virtual int StatusHint() const = 0;

@@ -11,9 +11,7 @@
 #include "editor/editors/frames/ui/animationbar.h"
 #include "editor/editors/frames/ui/framepreview.h"
 #include "editor/model/project.h"
-#include "editor/pools/poolhost.h"
 #include "editor/pools/pooldrag.h"
-#include "editor/ui/mainpoolhost.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 
@@ -131,10 +129,7 @@ void ItemWindow::Button1Click() {
   if (!editor().Shown()) return;
   // The request goes out whether the script window is open or not, so it always shows this
   // item's script.
-  project().ScriptRequest = "1" + OwnerName();
-  PoolHost& host = mainForm_.poolHost();
-  if (!host.IsWindowOpen(PoolWindow::Script)) host.OpenWindow(PoolWindow::Script);
-  host.BringToFront(PoolWindow::Script);
+  mainForm_.OpenScript("1" + OwnerName());
 }
 
 }  // namespace quendrel

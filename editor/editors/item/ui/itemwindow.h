@@ -37,7 +37,7 @@ protected:
   void ShowTestFrame(int frame) override;
   QMenu* FrameMenu() override;
   void DeleteKey() override;
-  std::string ScriptLineKind() const override { return "item"; }
+  FrameLineTarget::Kind ScriptLineKind() const override { return FrameLineTarget::Kind::Item; }
   std::string OwnerName() const override;
   int StatusHint() const override { return 268; }
 

@@ -50,7 +50,7 @@ protected:
   void DeleteKey() override;
   bool FitImages() const override;
   void BoxFitted() override;
-  std::string ScriptLineKind() const override { return "obj"; }
+  FrameLineTarget::Kind ScriptLineKind() const override { return FrameLineTarget::Kind::Object; }
   std::string OwnerName() const override;
   int StatusHint() const override { return 251; }
 

@@ -10,6 +10,7 @@
 #include "engine/script/executor/arguments.h"
 #include "engine/script/values/lookups.h"
 #include "engine/world/scriptlists.h"
+#include "tests/engine/script/harness/roomfields.h"
 
 namespace quenplay::script::testing {
 
@@ -94,7 +95,6 @@ Game::Game(std::string_view description)
   w.game.CellSize = 20;
   w.game.FineCellSize = 10.0;
   w.game.CurrentCellSize = 20.0;
-  InstallStandIns(*interpreter_);
   Build(description);
 }
 
@@ -127,6 +127,8 @@ void Game::Build(std::string_view description) {
       const IntPoint at = Point(words.at(5));
       obj.x = static_cast<float>(at.x);
       obj.y = static_cast<float>(at.y);
+      obj.targetX = at.x;
+      obj.targetY = at.y;
       obj.state = words.size() > 7 && words[6] == "state" ? Number(words[7]) : 1;
       target = &obj.script;
     } else if (kind == "char") {
@@ -322,7 +324,7 @@ void Game::ActOne(std::string_view action) {
     else if (field == "EffectChannel")
       w.sound.EffectChannels[Number(words.at(2))].stream =
           SoundHandle{static_cast<std::uint32_t>(Number(words.at(3)))};
-    else throw std::invalid_argument("unknown field " + field);
+    else if (!SetRoomField(w, field, value)) throw std::invalid_argument("unknown field " + field);
   } else {
     throw std::invalid_argument("unknown action: " + std::string(action));
   }
@@ -417,25 +419,8 @@ std::string Game::Probe(std::string_view probe) const {
   if (kind == "WaitLoop2") return common::IntToStr(w.script.WaitLoop2);
   if (kind == "CurrentLine") return w.script.CurrentLine;
   if (kind == "ActionPending") return w.pointer.CharacterActionPending ? "true" : "false";
+  if (auto field = ProbeRoomField(w, probe)) return *field;
   throw std::invalid_argument("unknown probe " + std::string(probe));
-}
-
-namespace {
-
-CommandResult SimClickStandIn(Interpreter& in, const CommandCall& call) {
-  const World& w = in.world();
-  const RoomObjectRef o = FindRoomObject(w, NameArgument(in, call, 1));
-  if (o.found()) {
-    const StringList script = w.Rooms[o.room].objects[o.slot].script;
-    in.QueueScriptBlock(script, "click", 0, "on");
-  }
-  return CommandResult::Continue;
-}
-
-}  // namespace
-
-void InstallStandIns(Interpreter& interpreter) {
-  interpreter.SetHandler("simclick", &SimClickStandIn);
 }
 
 }  // namespace quenplay::script::testing

@@ -80,8 +80,4 @@ class Game {
   std::unique_ptr<Interpreter> interpreter_;
 };
 
-// Stand-ins for commands whose handlers are written elsewhere, so that schedules can be
-// tested: simclick (queues an object's click block).
-void InstallStandIns(Interpreter& interpreter);
-
 }  // namespace quenplay::script::testing

@@ -7,6 +7,7 @@
 #include "common/text/lines.h"
 #include "common/text/numbers.h"
 #include "engine/logic/interpreterscripts.h"
+#include "engine/logic/worldstages.h"
 #include "engine/script/executor/arguments.h"
 #include "engine/script/values/lookups.h"
 
@@ -18,19 +19,27 @@ class SteppedGame::Clock final : public platform::Clock {
   double seconds = 100.0;
 };
 
-class SteppedGame::Stages final : public LaterStages {
+class SteppedGame::Stages final : public WorldStages {
  public:
-  explicit Stages(Interpreter& interpreter) : interpreter_(interpreter) {}
+  Stages(Interpreter& interpreter, bool worldStages)
+      : interpreter_(interpreter), worldStages_(worldStages) {}
+  void EffectsAndSoundTiming(World& world, StageContext& context) override {
+    if (worldStages_) WorldStages::EffectsAndSoundTiming(world, context);
+  }
   void ScriptScheduling(World&, StageContext&) override { interpreter_.RunScripts(); }
+  void RoomAndCamera(World& world, StageContext& context) override {
+    if (worldStages_) WorldStages::RoomAndCamera(world, context);
+  }
 
  private:
   Interpreter& interpreter_;
+  bool worldStages_;
 };
 
-SteppedGame::SteppedGame(std::string_view description)
+SteppedGame::SteppedGame(std::string_view description, bool worldStages)
     : game_(description),
       clock_(std::make_unique<Clock>()),
-      stages_(std::make_unique<Stages>(game_.interpreter())),
+      stages_(std::make_unique<Stages>(game_.interpreter(), worldStages)),
       scripts_(std::make_unique<InterpreterScripts>(game_.interpreter())) {
   World& w = game_.world();
   const World& read = w;

@@ -6,7 +6,8 @@
 // Every room's walk map is free; every placed character is movable, stands in the middle of
 // its cell and is shown by one definition ("walker") that glides a 20-pixel cell in 4 steps
 // and has a stand, walk and talk animation (frame 1 of animations 1..12). Font 1 fades over
-// 10 steps.
+// 10 steps. With `worldStages` the world's own stages run as well (room change, moves, tints,
+// scrolling, shake), as in a running game.
 #include <memory>
 #include <string_view>
 
@@ -18,7 +19,7 @@ namespace quenplay::script::testing {
 
 class SteppedGame {
  public:
-  explicit SteppedGame(std::string_view description);
+  explicit SteppedGame(std::string_view description, bool worldStages = false);
   ~SteppedGame();
   SteppedGame(const SteppedGame&) = delete;
   SteppedGame& operator=(const SteppedGame&) = delete;

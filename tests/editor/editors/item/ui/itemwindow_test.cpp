@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -12,6 +14,7 @@
 #include "editor/editors/frames/framebars.h"
 #include "editor/editors/frames/ui/animationbar.h"
 #include "editor/editors/frames/ui/framepreview.h"
+#include "editor/ui/framescriptdialog.h"
 #include "editor/ui/mainwindow.h"
 #include "tests/editor/editors/frames/ui/frameeditorharness.h"
 
@@ -111,6 +114,21 @@ TEST(ItemWindow, DeleteKeepsTheLineAndTheTestShowsEveryFrame) {
   w.OpenedMenu()->close();
   w.OpenedMenu()->findChild<QAction*>("Delete1")->trigger();
   EXPECT_EQ(e.item().frames(2, 3).image, "");
+}
+
+TEST(ItemWindow, FrameScriptLineOfTheItemsFrame) {
+  ItemEditor e;
+  QTest::mousePress(&e.window->stateBar(), Qt::LeftButton, {}, QPoint(55, 10));
+  QTest::mouseDClick(&e.window->frameBar(), Qt::LeftButton, {}, QPoint(15, 10));
+  quendrel::FrameScriptDialog& dialog = e.editor.program().skriptzeile();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Label1->text(), "Scriptline for Frame 3/2  (key)");
+  QTest::keyClicks(dialog.Edit1, "setnum(turns;+1)");
+  QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+  EXPECT_EQ(e.item().frames(3, 2).script, "setnum(turns;+1)");
+  EXPECT_TRUE(e.editor.form().isEnabled());
+  // The frame bar shows the script dot at once.
+  EXPECT_EQ(GrabbedPixel(e.window->frameBar(), 2 + 10 + 5, 2 + 5), QColor(Qt::black));
 }
 
 TEST(ItemWindow, EditScriptAlwaysAsksForTheItemsScript) {

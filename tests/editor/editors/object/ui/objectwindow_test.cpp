@@ -15,6 +15,7 @@
 #include "editor/editors/frames/framebars.h"
 #include "editor/editors/frames/ui/animationbar.h"
 #include "editor/editors/frames/ui/framepreview.h"
+#include "editor/ui/framescriptdialog.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 #include "tests/editor/editors/frames/ui/frameeditorharness.h"
@@ -294,6 +295,37 @@ TEST(ObjectWindow, SizeFieldsAndTheTest) {
   EXPECT_FALSE(w.Testing());
   EXPECT_EQ(e.object().speed[4], 1);
   EXPECT_EQ(w.speedLabel().text(), "Speed 50 Pics/Sec");
+}
+
+TEST(ObjectWindow, FrameScriptLineThroughTheEntry) {
+  ObjectEditor e;
+  *e.object().frames.Edit(3, 4) = {"plank", "", "setobj(door;1)", 0, 0, 0, 0};
+  QTest::mousePress(&e.states(), Qt::LeftButton, {}, QPoint(65, 10));
+  e.PressFrame(4);
+  // A double click on the frame bar asks for the line of frame 4 of state 3; the editor waits.
+  QTest::mouseDClick(&e.frames(), Qt::LeftButton, {}, QPoint(35, 10));
+  quendrel::FrameScriptDialog& dialog = e.editor.program().skriptzeile();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(e.editor.form().isEnabled());
+  EXPECT_EQ(dialog.Label1->text(), "Scriptline for Frame 3/4  (door)");
+  EXPECT_EQ(dialog.Edit1->selectedText(), "setobj(door;1)");
+  QTest::keyClicks(dialog.Edit1, "playsound (creak)");
+  QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(e.editor.form().isEnabled());
+  EXPECT_EQ(e.object().frames(3, 4).script, "playsound (creak)");
+  EXPECT_TRUE(e.project().ProjectModified);
+
+  // "Scriptline" of the frame bar's menu opens the same entry.
+  e.PressFrame(9, Qt::RightButton);
+  ASSERT_EQ(e.window->OpenedMenu(), e.window->Menu("deletemenu"));
+  e.window->OpenedMenu()->close();
+  e.window->OpenedMenu()->findChild<QAction*>("Skriptzeile1")->trigger();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Label1->text(), "Scriptline for Frame 3/9  (door)");
+  EXPECT_EQ(dialog.Edit1->text(), "");
+  QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+  EXPECT_EQ(e.object().frames(3, 9).script, "");
 }
 
 }  // namespace
