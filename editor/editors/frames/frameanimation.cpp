@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/model/entities.h"
+#include "editor/model/project.h"
 
 namespace quendrel {
 namespace {
@@ -37,75 +37,99 @@ void Store(Grid& grid, int state, int frame, const Cell& cell) {
   *grid.Edit(state, frame) = cell;
 }
 
+// An entry of one of the project's tables, looked up on every access by its slot: the window
+// that edits it may outlive the records (a project reset or open replaces the tables). Writes go
+// only into a slot in use, so an entry removed meanwhile is never brought back.
+template <class Table>
+class TableEntry {
+public:
+  TableEntry(Table& table, int slot) : table_(table), slot_(slot) {}
+  const auto& read() const { return table_[slot_]; }
+  auto* write() const { return table_.Used(slot_) ? table_.Edit(slot_) : nullptr; }
+
+private:
+  Table& table_;
+  int slot_;
+};
+
 class ObjectAnimation : public FrameAnimation {
 public:
-  explicit ObjectAnimation(Robj& o) : o_(o) {}
+  ObjectAnimation(Project& p, int slot) : o_(p.Objects, slot) {}
   Shape shape() const override { return {Robj::States, Robj::FramesPerState, 2, true, true}; }
-  AnimFrame Frame(int s, int f) const override { return FromRframe(o_.frames(s, f)); }
-  void SetFrame(int s, int f, const AnimFrame& value) override { Store(o_.frames, s, f, ToRframe(value)); }
-  int Speed(int s) const override { return ValidState(s) ? o_.speed[s] : 0; }
-  void SetSpeed(int s, int speed) override {
-    if (ValidState(s)) o_.speed[s] = ToByte(speed);
+  AnimFrame Frame(int s, int f) const override { return FromRframe(o_.read().frames(s, f)); }
+  void SetFrame(int s, int f, const AnimFrame& value) override {
+    if (Robj* o = o_.write()) Store(o->frames, s, f, ToRframe(value));
   }
-  BoxSize Box(int) const override { return {o_.width, o_.height}; }
+  int Speed(int s) const override { return ValidState(s) ? o_.read().speed[s] : 0; }
+  void SetSpeed(int s, int speed) override {
+    if (Robj* o = o_.write(); o && ValidState(s)) o->speed[s] = ToByte(speed);
+  }
+  BoxSize Box(int) const override { return {o_.read().width, o_.read().height}; }
   void SetBox(int, BoxSize box) override {
-    o_.width = ToWord(box.width);
-    o_.height = ToWord(box.height);
+    Robj* o = o_.write();
+    if (!o) return;
+    o->width = ToWord(box.width);
+    o->height = ToWord(box.height);
   }
 
 private:
-  Robj& o_;
+  TableEntry<decltype(Project::Objects)> o_;
 };
 
 class CharacterAnimation : public FrameAnimation {
 public:
-  explicit CharacterAnimation(Rcharacter& c) : c_(c) {}
+  CharacterAnimation(Project& p, int slot) : c_(p.Characters, slot) {}
   Shape shape() const override { return {Rcharacter::Actions, Rcharacter::FramesPerAction, 2, true, true}; }
-  AnimFrame Frame(int s, int f) const override { return FromRframe(c_.frames(s, f)); }
-  void SetFrame(int s, int f, const AnimFrame& value) override { Store(c_.frames, s, f, ToRframe(value)); }
-  int Speed(int s) const override { return ValidState(s) ? c_.speed[s] : 0; }
-  void SetSpeed(int s, int speed) override {
-    if (ValidState(s)) c_.speed[s] = ToByte(speed);
+  AnimFrame Frame(int s, int f) const override { return FromRframe(c_.read().frames(s, f)); }
+  void SetFrame(int s, int f, const AnimFrame& value) override {
+    if (Rcharacter* c = c_.write()) Store(c->frames, s, f, ToRframe(value));
   }
-  BoxSize Box(int s) const override { return ValidState(s) ? BoxSize{c_.width[s], c_.height[s]} : BoxSize{}; }
+  int Speed(int s) const override { return ValidState(s) ? c_.read().speed[s] : 0; }
+  void SetSpeed(int s, int speed) override {
+    if (Rcharacter* c = c_.write(); c && ValidState(s)) c->speed[s] = ToByte(speed);
+  }
+  BoxSize Box(int s) const override {
+    return ValidState(s) ? BoxSize{c_.read().width[s], c_.read().height[s]} : BoxSize{};
+  }
   void SetBox(int s, BoxSize box) override {
-    if (!ValidState(s)) return;
-    c_.width[s] = ToWord(box.width);
-    c_.height[s] = ToWord(box.height);
+    Rcharacter* c = c_.write();
+    if (!c || !ValidState(s)) return;
+    c->width[s] = ToWord(box.width);
+    c->height[s] = ToWord(box.height);
   }
 
 private:
-  Rcharacter& c_;
+  TableEntry<decltype(Project::Characters)> c_;
 };
 
 class ItemAnimation : public FrameAnimation {
 public:
-  explicit ItemAnimation(RItem& i) : i_(i) {}
+  ItemAnimation(Project& p, int slot) : i_(p.Items, slot) {}
   Shape shape() const override { return {RItem::States, RItem::FramesPerState, 1, true, false}; }
   AnimFrame Frame(int s, int f) const override {
-    const ItemFrame& frame = i_.frames(s, f);
+    const ItemFrame& frame = i_.read().frames(s, f);
     AnimFrame a;
     a.image[0].name = frame.image;
     a.script = frame.script;
     return a;
   }
   void SetFrame(int s, int f, const AnimFrame& value) override {
-    Store(i_.frames, s, f, ItemFrame{value.image[0].name, value.script});
+    if (RItem* i = i_.write()) Store(i->frames, s, f, ItemFrame{value.image[0].name, value.script});
   }
-  int Speed(int s) const override { return ValidState(s) ? i_.speed[s] : 0; }
+  int Speed(int s) const override { return ValidState(s) ? i_.read().speed[s] : 0; }
   void SetSpeed(int s, int speed) override {
-    if (ValidState(s)) i_.speed[s] = ToByte(speed);
+    if (RItem* i = i_.write(); i && ValidState(s)) i->speed[s] = ToByte(speed);
   }
   BoxSize Box(int) const override { return {}; }
   void SetBox(int, BoxSize) override {}
 
 private:
-  RItem& i_;
+  TableEntry<decltype(Project::Items)> i_;
 };
 
 class CursorAnimation : public FrameAnimation {
 public:
-  explicit CursorAnimation(Rmouse& m) : m_(m) {}
+  explicit CursorAnimation(Project& p) : m_(p.MouseCursors) {}
   Shape shape() const override { return {Rmouse::States, Rmouse::FramesPerState, 1, false, false}; }
   AnimFrame Frame(int s, int f) const override {
     AnimFrame a;
@@ -131,7 +155,7 @@ protected:
   }
 
 private:
-  Rmouse& m_;
+  Rmouse& m_;  // a member of the project, never replaced
 };
 
 }  // namespace
@@ -203,11 +227,15 @@ bool FrameAnimation::LimitOffsets(int state, BoxSize box) {
   return changed;
 }
 
-std::unique_ptr<FrameAnimation> ObjectFrames(Robj& object) { return std::make_unique<ObjectAnimation>(object); }
-std::unique_ptr<FrameAnimation> ItemFrames(RItem& item) { return std::make_unique<ItemAnimation>(item); }
-std::unique_ptr<FrameAnimation> CharacterFrames(Rcharacter& character) {
-  return std::make_unique<CharacterAnimation>(character);
+std::unique_ptr<FrameAnimation> ObjectFrames(Project& project, int slot) {
+  return std::make_unique<ObjectAnimation>(project, slot);
 }
-std::unique_ptr<FrameAnimation> CursorFrames(Rmouse& cursors) { return std::make_unique<CursorAnimation>(cursors); }
+std::unique_ptr<FrameAnimation> ItemFrames(Project& project, int slot) {
+  return std::make_unique<ItemAnimation>(project, slot);
+}
+std::unique_ptr<FrameAnimation> CharacterFrames(Project& project, int slot) {
+  return std::make_unique<CharacterAnimation>(project, slot);
+}
+std::unique_ptr<FrameAnimation> CursorFrames(Project& project) { return std::make_unique<CursorAnimation>(project); }
 
 }  // namespace quendrel

@@ -4,8 +4,9 @@
 // two images of the media pool, each at its own top-left corner inside the box, and may carry a
 // one-line frame script; a state has a speed (game steps per frame) and a box.
 //
-// FrameAnimation is a view over one table entry; it writes into the entry in place. The kinds
-// differ in their shape:
+// FrameAnimation is a view over one table entry, found by its slot on every access (the tables
+// may be replaced while a window shows an entry: a project reset or open); it writes into the
+// entry in place, and only while the slot is in use. The kinds differ in their shape:
 //
 //   kind       states  frames  images  scripts  offsets  box
 //   object     10      30      2       yes      yes      one for all states
@@ -23,10 +24,7 @@
 
 namespace quendrel {
 
-struct Robj;
-struct RItem;
-struct Rcharacter;
-struct Rmouse;
+struct Project;
 
 // One image of a frame: its name (an Images entry name, empty = none) and its top-left corner
 // inside the box.
@@ -111,9 +109,10 @@ protected:
   }
 };
 
-std::unique_ptr<FrameAnimation> ObjectFrames(Robj& object);
-std::unique_ptr<FrameAnimation> ItemFrames(RItem& item);
-std::unique_ptr<FrameAnimation> CharacterFrames(Rcharacter& character);
-std::unique_ptr<FrameAnimation> CursorFrames(Rmouse& cursors);
+// Objects[slot], Items[slot], Characters[slot] and the cursor set MouseCursors.
+std::unique_ptr<FrameAnimation> ObjectFrames(Project& project, int slot);
+std::unique_ptr<FrameAnimation> ItemFrames(Project& project, int slot);
+std::unique_ptr<FrameAnimation> CharacterFrames(Project& project, int slot);
+std::unique_ptr<FrameAnimation> CursorFrames(Project& project);
 
 }  // namespace quendrel

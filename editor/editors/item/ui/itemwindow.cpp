@@ -79,7 +79,7 @@ ItemWindow::ItemWindow(MainWindow& mainForm, const MdiWindowInfo& info)
 void ItemWindow::ShowRequest(const std::string& name) {
   StopTest();
   const int index = project().Items.FindExact(name);
-  editor().Show(index, ItemFrames(*project().Items.Edit(index)));
+  editor().Show(index, ItemFrames(project(), index));
   setWindowTitle(UiText(266) + FromCp1252(name) + ")");
   button1_->setEnabled(true);
   EntryShown();

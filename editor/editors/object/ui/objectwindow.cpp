@@ -133,7 +133,7 @@ void ObjectWindow::ConnectFields() {
     connect(field, &QLineEdit::editingFinished, this, &ObjectWindow::ApplySize);
   }
   connect(effectadd_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!editor().Shown()) return;
+    if (!editor().Shown() || !project().Objects.Used(editor().entry())) return;
     project().Objects.Edit(editor().entry())->lighten = on;
     project().ProjectModified = true;
   });
@@ -148,7 +148,7 @@ void ObjectWindow::EnableObjectControls(bool enabled) {
 void ObjectWindow::ShowRequest(const std::string& name) {
   StopTest();
   const int index = project().Objects.FindExact(name);
-  editor().Show(index, ObjectFrames(*project().Objects.Edit(index)));
+  editor().Show(index, ObjectFrames(project(), index));
   setWindowTitle(UiText(242) + FromCp1252(name) + ")");
   Fill([this, index] {
     EnableObjectControls(true);

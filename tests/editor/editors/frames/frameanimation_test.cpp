@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "editor/model/entities.h"
+#include "editor/model/project.h"
 
 namespace {
 
@@ -21,11 +21,27 @@ AnimFrame Frame(std::string image1, std::string image2, std::string script, int 
   return f;
 }
 
+// A project with an object "o", a character "c" and an item "i" in slot 1 of their tables.
+struct Entries {
+  Entries() {
+    object.name = "o";
+    character.name = "c";
+    item.name = "i";
+  }
+  quendrel::Project p;
+  quendrel::Robj& object = *p.Objects.Edit(1);
+  quendrel::Rcharacter& character = *p.Characters.Edit(1);
+  quendrel::RItem& item = *p.Items.Edit(1);
+  quendrel::Rmouse& cursors = p.MouseCursors;
+};
+
 TEST(FrameAnimation, EachKindHasItsShapeAndKeepsWhatItHolds) {
-  quendrel::Robj object;
-  quendrel::RItem item;
-  quendrel::Rcharacter character;
-  quendrel::Rmouse cursors;
+  Entries e;
+  quendrel::Robj& object = e.object;
+  quendrel::RItem& item = e.item;
+  quendrel::Rcharacter& character = e.character;
+  quendrel::Rmouse& cursors = e.cursors;
+  (void)object;
   struct Case {
     const char* kind;
     std::unique_ptr<FrameAnimation> animation;
@@ -34,10 +50,10 @@ TEST(FrameAnimation, EachKindHasItsShapeAndKeepsWhatItHolds) {
   };
   const AnimFrame full = Frame("a", "b", "playsound (x)", 1, 2, 3, 4);
   Case cases[] = {
-      {"object", quendrel::ObjectFrames(object), {10, 30, 2, true, true}, full},
-      {"character", quendrel::CharacterFrames(character), {36, 30, 2, true, true}, full},
-      {"item", quendrel::ItemFrames(item), {10, 25, 1, true, false}, Frame("a", "", "playsound (x)")},
-      {"cursor", quendrel::CursorFrames(cursors), {10, 25, 1, false, false}, Frame("a", "", "")},
+      {"object", quendrel::ObjectFrames(e.p, 1), {10, 30, 2, true, true}, full},
+      {"character", quendrel::CharacterFrames(e.p, 1), {36, 30, 2, true, true}, full},
+      {"item", quendrel::ItemFrames(e.p, 1), {10, 25, 1, true, false}, Frame("a", "", "playsound (x)")},
+      {"cursor", quendrel::CursorFrames(e.p), {10, 25, 1, false, false}, Frame("a", "", "")},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -68,12 +84,11 @@ TEST(FrameAnimation, EachKindHasItsShapeAndKeepsWhatItHolds) {
 }
 
 TEST(FrameAnimation, BoxesPerKind) {
-  quendrel::Robj object;
-  quendrel::Rcharacter character;
-  quendrel::RItem item;
-  auto o = quendrel::ObjectFrames(object);
-  auto c = quendrel::CharacterFrames(character);
-  auto i = quendrel::ItemFrames(item);
+  Entries e;
+  quendrel::Robj& object = e.object;
+  auto o = quendrel::ObjectFrames(e.p, 1);
+  auto c = quendrel::CharacterFrames(e.p, 1);
+  auto i = quendrel::ItemFrames(e.p, 1);
   o->SetBox(3, {120, 80});
   EXPECT_EQ(o->Box(7), (BoxSize{120, 80}));  // one box for all states
   EXPECT_EQ(object.width, 120);
@@ -88,8 +103,8 @@ TEST(FrameAnimation, BoxesPerKind) {
 }
 
 TEST(FrameAnimation, FilledMarkedAndLastFrame) {
-  quendrel::Robj object;
-  auto a = quendrel::ObjectFrames(object);
+  Entries e;
+  auto a = quendrel::ObjectFrames(e.p, 1);
   a->SetFrame(1, 2, Frame("a", "", ""));
   a->SetFrame(1, 4, Frame("", "b", ""));
   a->SetFrame(1, 9, Frame("", "", "playsound (x)"));  // a script alone does not fill a frame
@@ -112,8 +127,9 @@ TEST(FrameAnimation, FilledMarkedAndLastFrame) {
 }
 
 TEST(FrameAnimation, ReadingAndUnchangedWritesAllocateNoFrames) {
-  quendrel::Robj object;
-  auto a = quendrel::ObjectFrames(object);
+  Entries e;
+  quendrel::Robj& object = e.object;
+  auto a = quendrel::ObjectFrames(e.p, 1);
   EXPECT_EQ(a->LastFrame(3), 0);
   EXPECT_TRUE(a->Empty());
   a->SetFrame(2, 2, AnimFrame{});
@@ -125,8 +141,8 @@ TEST(FrameAnimation, ReadingAndUnchangedWritesAllocateNoFrames) {
 TEST(FrameAnimation, MoveKeepsTheSourcesScriptAndOffsetsCopyKeepsAll) {
   for (const bool move : {true, false}) {
     SCOPED_TRACE(move ? "move" : "copy");
-    quendrel::Robj object;
-    auto a = quendrel::ObjectFrames(object);
+    Entries e;
+    auto a = quendrel::ObjectFrames(e.p, 1);
     const AnimFrame source = Frame("door", "knob", "playsound (creak)", 5, 6, 7, 8);
     a->SetFrame(1, 2, source);
     a->SetFrame(1, 7, Frame("", "", "own line"));
@@ -143,8 +159,9 @@ TEST(FrameAnimation, MoveKeepsTheSourcesScriptAndOffsetsCopyKeepsAll) {
     EXPECT_TRUE(left.Marked());  // its cell keeps a black border and the script dot
   }
 
-  quendrel::RItem item;
-  auto i = quendrel::ItemFrames(item);
+  Entries e;
+  quendrel::RItem& item = e.item;
+  auto i = quendrel::ItemFrames(e.p, 1);
   i->SetFrame(2, 1, Frame("key", "", "line"));
   i->MoveFrame(2, 1, 25);
   EXPECT_EQ(item.frames(2, 25), (quendrel::ItemFrame{"key", "line"}));
@@ -152,9 +169,10 @@ TEST(FrameAnimation, MoveKeepsTheSourcesScriptAndOffsetsCopyKeepsAll) {
 }
 
 TEST(FrameAnimation, StateCopyCarriesFramesSpeedAndTheCursorsExtras) {
-  quendrel::Robj object;
+  Entries e;
+  quendrel::Robj& object = e.object;
   object.speed.Fill(20);
-  auto a = quendrel::ObjectFrames(object);
+  auto a = quendrel::ObjectFrames(e.p, 1);
   a->SetFrame(1, 1, Frame("a", "", "x"));
   a->SetFrame(3, 5, Frame("old", "", ""));
   a->SetSpeed(1, 7);
@@ -171,11 +189,12 @@ TEST(FrameAnimation, StateCopyCarriesFramesSpeedAndTheCursorsExtras) {
   } cases[] = {{4, 2, 9}, {4, 1, 1}, {4, 10, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
-    quendrel::Rmouse cursors;
+    quendrel::Project p;
+    quendrel::Rmouse& cursors = p.MouseCursors;
     cursors.command[4] = 9;
     cursors.clickPoint[4] = {12, 13};
     cursors.frames[4][1] = "hand";
-    quendrel::CursorFrames(cursors)->CopyState(c.from, c.to);
+    quendrel::CursorFrames(p)->CopyState(c.from, c.to);
     EXPECT_EQ(cursors.frames[c.to][1], "hand");
     EXPECT_EQ(cursors.clickPoint[c.to], (quendrel::Point{12, 13}));
     EXPECT_EQ(cursors.command[c.to], c.command);
@@ -183,14 +202,34 @@ TEST(FrameAnimation, StateCopyCarriesFramesSpeedAndTheCursorsExtras) {
 }
 
 TEST(FrameAnimation, LimitOffsetsPullsOnlyWhatLiesBeyondTheBox) {
-  quendrel::Robj object;
-  auto a = quendrel::ObjectFrames(object);
+  Entries e;
+  auto a = quendrel::ObjectFrames(e.p, 1);
   a->SetFrame(2, 1, Frame("a", "b", "", 95, -5, 40, 95));
   a->SetFrame(2, 30, Frame("", "", "", 300, 300, 0, 0));  // offsets count even without images
   EXPECT_TRUE(a->LimitOffsets(2, {100, 60}));
   EXPECT_EQ(a->Frame(2, 1), Frame("a", "b", "", 90, -5, 40, 50));  // no lower limit
   EXPECT_EQ(a->Frame(2, 30), Frame("", "", "", 90, 50, 0, 0));
   EXPECT_FALSE(a->LimitOffsets(2, {100, 60}));
+}
+
+TEST(FrameAnimation, EntriesAreLookedUpBySlotAndFreeSlotsStayFree) {
+  Entries e;
+  auto a = quendrel::ObjectFrames(e.p, 1);
+  a->SetFrame(1, 1, Frame("a", "", ""));
+  // A project reset replaces the tables: the view reads the slot anew and writes nothing into a
+  // slot that is no longer in use.
+  e.p.Objects.Clear();
+  EXPECT_EQ(a->Frame(1, 1), AnimFrame{});
+  a->SetFrame(1, 1, Frame("b", "", ""));
+  a->SetBox(1, {10, 10});
+  a->SetSpeed(1, 9);
+  EXPECT_EQ(e.p.Objects.StoredSlots(), 0);
+  // Filled again (a project opened), the slot shows its new entry.
+  quendrel::Robj& other = *e.p.Objects.Edit(1);
+  other.name = "other";
+  other.frames.Edit(3, 3)->image2 = "x";
+  EXPECT_EQ(a->LastFrame(3), 3);
+  EXPECT_EQ(quendrel::ItemFrames(e.p, 7)->Frame(1, 1), AnimFrame{});
 }
 
 }  // namespace

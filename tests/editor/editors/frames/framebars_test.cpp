@@ -8,7 +8,7 @@
 #include <set>
 
 #include "editor/editors/frames/frameanimation.h"
-#include "editor/model/entities.h"
+#include "editor/model/project.h"
 
 namespace {
 
@@ -26,8 +26,10 @@ QImage Bar(const quendrel::BarGeometry& bar, const std::function<void(QPainter&)
 QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 TEST(FrameBars, FrameCellsShowTheirMarks) {
-  quendrel::Robj object;
-  auto a = quendrel::ObjectFrames(object);
+  quendrel::Project p;
+  quendrel::Robj& object = *p.Objects.Edit(1);
+  object.name = "o";
+  auto a = quendrel::ObjectFrames(p, 1);
   object.frames.Edit(1, 2)->image1 = "a";
   object.frames.Edit(1, 3)->script = "x";
   object.frames.Edit(2, 5)->image2 = "other state";

@@ -25,7 +25,7 @@ struct ObjectScene {
     object().name = "door";
     object().width = object().height = 100;
     object().speed.Fill(20);
-    editor.Show(1, quendrel::ObjectFrames(object()));
+    editor.Show(1, quendrel::ObjectFrames(project, 1));
   }
   quendrel::Robj& object() { return *project.Objects.Edit(1); }
   void AddImage(const std::string& name, int width, int height) {
@@ -202,7 +202,7 @@ TEST(FrameEditor, TestAnimationCountsThroughTheFilledFrames) {
   EXPECT_EQ(s.editor.StartTest(), 400);
   EXPECT_EQ(s.editor.TestTick(), 2);
   // Another entry starts again from frame 1.
-  s.editor.Show(1, quendrel::ObjectFrames(s.object()));
+  s.editor.Show(1, quendrel::ObjectFrames(s.project, 1));
   s.editor.StartTest();
   EXPECT_EQ(s.editor.TestTick(), 1);
 }
@@ -239,7 +239,7 @@ TEST(FrameEditor, ShowingAndSelectingChangeNothing) {
   ObjectScene s;
   s.AddImage("a", 8, 8);
   s.object().frames.Edit(4, 2)->image1 = "a";
-  s.editor.Show(1, quendrel::ObjectFrames(s.object()));
+  s.editor.Show(1, quendrel::ObjectFrames(s.project, 1));
   s.editor.SelectState(4);
   s.editor.SelectFrame(2);
   s.editor.SelectFrame(31);  // outside: kept
@@ -261,7 +261,7 @@ TEST(FrameEditor, ItemDropsReplaceWithoutAQuestion) {
   key.frames.Edit(1, 1)->image = "old";
   quendrel::ImageCache cache(p);
   FrameEditor editor(p, cache);
-  editor.Show(1, quendrel::ItemFrames(key));
+  editor.Show(1, quendrel::ItemFrames(p, 1));
   bool asked = false;
   editor.DropOnPreview(PreviewTarget::Box, "new", {5, 5}, true, [&](const std::string&) { return asked = true; });
   EXPECT_FALSE(asked);

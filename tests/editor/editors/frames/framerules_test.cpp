@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editors/object/objectlayout.h"
-#include "editor/model/entities.h"
+#include "editor/model/project.h"
 #include "editor/pools/pooldrag.h"
 #include "editor/tree/treemodel.h"
 
@@ -100,12 +100,12 @@ TEST(FrameRules, WhatAPreviewDropFills) {
 }
 
 TEST(FrameRules, WhatTheFrameBarTakes) {
-  quendrel::Robj object;
-  auto o = quendrel::ObjectFrames(object);
-  quendrel::RItem item;
-  auto i = quendrel::ItemFrames(item);
-  quendrel::Rmouse cursors;
-  auto m = quendrel::CursorFrames(cursors);
+  quendrel::Project p;
+  p.Objects.Edit(1)->name = "o";
+  p.Items.Edit(1)->name = "i";
+  auto o = quendrel::ObjectFrames(p, 1);
+  auto i = quendrel::ItemFrames(p, 1);
+  auto m = quendrel::CursorFrames(p);
   AnimFrame f;
   f.image[0].name = "a";
   o->SetFrame(1, 2, f);  // image 1 only
