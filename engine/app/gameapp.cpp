@@ -226,6 +226,8 @@ platform::AudioDevice& GameApp::OpenSound(bool reverb) {
   platform::AudioDeviceOptions options;
   options.reverb = reverb;
   audio_ = platform::OpenAudioDevice(options);
+  video_ = std::make_unique<GameVideoPlayer>(*audio_, *clock_);
+  if (screen_) screen_->Frames().SetVideoPlayer(video_.get());
   return *audio_;
 }
 
@@ -243,13 +245,19 @@ void GameApp::ExecuteScriptCommand(std::string_view line) {
 
 void GameApp::CloseScreen(const DisplayMode& desktop) {
   (void)desktop;  // leaving full screen puts the desktop's mode back
+  if (screen_) screen_->Frames().SetVideoPlayer(nullptr);
+  // Its picture is a texture of the device that closes now.
+  video_.reset();
   if (!screen_) return;
   RestoreDisplayMode(Window());
   SDL_ShowCursor(SDL_ENABLE);
   screen_.reset();
 }
 
-void GameApp::CloseSound() { audio_.reset(); }
+void GameApp::CloseSound() {
+  video_.reset();
+  audio_.reset();
+}
 
 void GameApp::ShowErrorBox(const std::string& text) {
   const std::string message = common::Cp1252ToUtf8(text);

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's application: the single-instance lock, the splash, start-up (GameSession) with
 // the game's screen (GameScreen: the SDL2 window with the OpenGL 3.3 device, the frame timer
-// and the frame loop) and the sound device, the main loop and the shutdown.
+// and the frame loop), the sound device and the video player the frame loop draws, the main
+// loop and the shutdown.
 //
 // The main loop hands the window's events to the input handlers (GameInput) and, once per
 // pass, the frame timer calls the frame handler: the frame loop (FrameLoop::PowertimerTimer),
@@ -23,6 +24,7 @@
 
 #include "engine/app/gameinput.h"
 #include "engine/app/gamescreen.h"
+#include "engine/app/gamevideoplayer.h"
 #include "engine/startup/gamesession.h"
 #include "engine/world/world.h"
 #include "platform/audio/audiodevice.h"
@@ -105,6 +107,8 @@ class GameApp final : public StartupHost {
   GameScreen* Screen() { return screen_.get(); }
   platform::GlDevice* Device() { return screen_ ? &screen_->Device() : nullptr; }
   platform::AudioDevice* Audio() { return audio_.get(); }
+  // The video player the frame loop draws (made with the sound device); null outside the run.
+  GameVideoPlayer* Video() { return video_.get(); }
   platform::FrameTimer* Timer() { return screen_ ? &screen_->Timer() : nullptr; }
   SDL_Window* Window() const { return screen_ ? screen_->Device().Window() : nullptr; }
   int FramesRun() const { return frames_; }
@@ -138,6 +142,7 @@ class GameApp final : public StartupHost {
   const platform::Clock* clock_;
   std::unique_ptr<GameScreen> screen_;
   std::unique_ptr<platform::AudioDevice> audio_;
+  std::unique_ptr<GameVideoPlayer> video_;  // goes before the screen and the sound device
   std::function<void()> frame_;
   std::function<void()> logicStep_;
   std::function<void(std::string_view)> script_;

@@ -45,6 +45,7 @@ GameLogic& WireGame(GameApp& app) {
   app.SetLogicStep([&game] { game.logic.ProcessFrame(); });
   game.logic.SetFrameRate([&app] { return app.Timer() ? app.Timer()->FrameRate() : 50; });
   game.host.SetPointer(&game.logic.pointer());
+  game.host.SetVideo(app.Video());
   app.SetInput(&game.input);
   app.SetScriptCommand(
       [&game](std::string_view line) { game.logic.interpreter().ExecuteScriptCommand(line); });

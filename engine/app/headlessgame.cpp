@@ -25,6 +25,7 @@ bool HeadlessGame::Start(const StartupRequest& request) {
   host_ = std::make_unique<SessionScriptHost>(session_);
   logic_ = std::make_unique<GameLogic>(session_, *host_, logicApp_, clock_);
   host_->SetPointer(&logic_->pointer());
+  host_->SetVideo(recordingVideo_.get());
   return true;
 }
 
@@ -49,6 +50,8 @@ platform::GraphicsDevice* HeadlessGame::OpenScreen(const ScreenRequest&, std::st
 platform::AudioDevice& HeadlessGame::OpenSound(bool) {
   audio_ = std::make_unique<platform::NullAudioDevice>();
   recording_ = std::make_unique<platform::RecordingAudioDevice>(*audio_);
+  video_ = std::make_unique<GameVideoPlayer>(*recording_, clock_);
+  recordingVideo_ = std::make_unique<RecordingVideoPlayer>(*video_);
   return *recording_;
 }
 
@@ -59,6 +62,9 @@ void HeadlessGame::ExecuteScriptCommand(std::string_view line) {
 void HeadlessGame::CloseScreen(const DisplayMode&) { device_.reset(); }
 
 void HeadlessGame::CloseSound() {
+  if (host_) host_->SetVideo(nullptr);
+  recordingVideo_.reset();
+  video_.reset();
   recording_.reset();
   audio_.reset();
 }

@@ -4,14 +4,18 @@
 // plays nothing, and the game's core (GameLogic) on a clock the caller moves. Like a running
 // game it makes saves/, data/temp and ichlaufe.txt and removes the last two at the end, and it
 // honours the live-test files. Error boxes are written to stderr. The steps tool runs games so.
-// Its sound device records every call (over a device that plays nothing), for the tools and tests.
+// Its sound device records every call (over a device that plays nothing), for the tools and
+// tests; so does its video player, which opens and times videos (their sound tracks go to the
+// sound device) and shows nothing.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/app/gamelogic.h"
+#include "engine/app/gamevideoplayer.h"
 #include "engine/app/runninggame.h"
 #include "engine/app/sessionscripthost.h"
+#include "engine/media/recordingvideoplayer.h"
 #include "engine/startup/gamesession.h"
 #include "platform/audio/nullaudiodevice.h"
 #include "platform/audio/recordingaudiodevice.h"
@@ -40,6 +44,8 @@ class HeadlessGame final : public StartupHost, public RunningGame {
   GameLogic& logic() override { return *logic_; }
   // What the game asked of its sound since the sound opened; null before start-up opened it.
   const platform::RecordingAudioDevice* audio() const { return recording_.get(); }
+  // What the game asked of its video player since the sound opened; null before.
+  const RecordingVideoPlayer* video() const { return recordingVideo_.get(); }
 
   // One logic step, after which ActionLine holds what the interface pass would draw; nothing
   // once the game has ended.
@@ -65,6 +71,8 @@ class HeadlessGame final : public StartupHost, public RunningGame {
   std::unique_ptr<platform::RecordingCanvas> device_;
   std::unique_ptr<platform::NullAudioDevice> audio_;
   std::unique_ptr<platform::RecordingAudioDevice> recording_;
+  std::unique_ptr<GameVideoPlayer> video_;
+  std::unique_ptr<RecordingVideoPlayer> recordingVideo_;
   std::unique_ptr<SessionScriptHost> host_;
   LogicApp logicApp_;
   std::unique_ptr<GameLogic> logic_;

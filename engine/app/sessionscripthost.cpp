@@ -13,6 +13,7 @@
 #include "engine/startup/gamesession.h"
 #include "engine/world/console.h"
 #include "engine/world/world.h"
+#include "platform/fs/storedpath.h"
 
 namespace quenplay {
 
@@ -42,6 +43,25 @@ std::filesystem::path SessionScriptHost::UnpackedSound(const std::string& file) 
   MediaArchives* archives = session_.archives();
   if (archives == nullptr) return {};
   return archives->Unpacked("sfx.dat", file).value_or(std::filesystem::path());
+}
+
+std::filesystem::path SessionScriptHost::MusicFile(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  const std::filesystem::path temp = archives->tempFolder();
+  return platform::FindFileInFolder(temp, file).value_or(temp / file);
+}
+
+std::filesystem::path SessionScriptHost::UnpackedMovie(const std::string& file) {
+  MediaArchives* archives = session_.archives();
+  if (archives == nullptr) return {};
+  return archives->Unpacked("movie.dat", file).value_or(std::filesystem::path());
+}
+
+void SessionScriptHost::MakeEffectTargets(std::string_view effect) {
+  if (platform::GraphicsDevice* device = session_.device()) {
+    MakeTargetsForEffect(session_.world(), *device, effect);
+  }
 }
 
 void SessionScriptHost::MakeMirrorTargets() {

@@ -1,9 +1,11 @@
 #pragma once
 // The interpreter's view of a started game without a window: the console, the session's image
-// and sound caches, its sound device and media archives, its save games, the local clock, the
-// session's random generator and the pointer handlers (SetPointer). Whatever needs the game
-// window (the system pointer, the window's position) does nothing here; quitting is only noted
-// (QuitAsked). AppScriptHost adds the window.
+// and sound caches, its sound device and media archives (music in data/temp, videos from
+// movie.dat), its save games, the render targets of screen effects on the session's graphics
+// device, the video player it is given (SetVideo), the local clock, the session's random
+// generator and the pointer handlers (SetPointer). Whatever needs the game window (the system
+// pointer, the window's position) does nothing here; quitting is only noted (QuitAsked).
+// AppScriptHost adds the window.
 #include "engine/script/scripthost.h"
 
 namespace quenplay {
@@ -25,6 +27,10 @@ class SessionScriptHost : public script::ScriptHost {
   void LoadSound(const std::string& name, int mode) override;
   platform::AudioDevice* Audio() override;
   std::filesystem::path UnpackedSound(const std::string& file) override;
+  std::filesystem::path MusicFile(const std::string& file) override;
+  std::filesystem::path UnpackedMovie(const std::string& file) override;
+  VideoPlayer* Video() override { return video_; }
+  void MakeEffectTargets(std::string_view effect) override;
   // The session's save service.
   void SaveGame(int slot) override;
   void LoadGame(int slot) override;
@@ -40,6 +46,8 @@ class SessionScriptHost : public script::ScriptHost {
 
   // The pointer handlers PointerMoved and RepeatClick run; null: none.
   void SetPointer(PointerInput* pointer) { pointer_ = pointer; }
+  // The player Video() gives; null: none. It must outlive its use.
+  void SetVideo(VideoPlayer* video) { video_ = video; }
 
   // A script asked the game to end (Quit).
   bool QuitAsked() const { return quitAsked_; }
@@ -50,6 +58,7 @@ class SessionScriptHost : public script::ScriptHost {
  private:
   GameSession& session_;
   PointerInput* pointer_ = nullptr;
+  VideoPlayer* video_ = nullptr;
   bool quitAsked_ = false;
 };
 

@@ -15,6 +15,11 @@ constexpr int kRingSlots = 5;
 
 int Next(int slot) { return slot >= kRingSlots ? 1 : slot + 1; }
 
+// Frees a stream; no stream (0) asks nothing of the device.
+void Release(platform::AudioDevice& device, platform::SoundHandle stream) {
+  if (stream) device.Free(stream);
+}
+
 }  // namespace
 
 SoundCache::SoundCache(World& world, MediaArchives& archives, platform::AudioDevice& device)
@@ -49,7 +54,7 @@ platform::SoundHandle SoundCache::loadsound(std::string_view name, int mode) {
   SoundState& sound = world_.sound;
   if (mode == kSpeechSound) {
     // The oldest entry drops out; the others move one place back.
-    device_.Free(sound.SpeechHistory[11].stream);
+    Release(device_, sound.SpeechHistory[11].stream);
     for (int k = 10; k >= 0; --k) sound.SpeechHistory[k + 1] = read.sound.SpeechHistory[k];
     sound.SpeechHistory[1].name = std::string(name);
   }
@@ -61,15 +66,15 @@ platform::SoundHandle SoundCache::loadsound(std::string_view name, int mode) {
   if (mode == kSpeechSound) {
     channel = &sound.SpeechHistory[1];
     // After the shift slot 1 holds what slot 0 held, which no one else owns.
-    device_.Free(channel->stream);
+    Release(device_, channel->stream);
   } else if (mode < kUnpackOnly) {
     sound.EffectSlot = Next(sound.EffectSlot);
     channel = &sound.EffectChannels[sound.EffectSlot];
-    device_.Free(channel->stream);
+    Release(device_, channel->stream);
   } else {
     sound.LoopSlot = Next(sound.LoopSlot);
     channel = &sound.LoopChannels[sound.LoopSlot];
-    device_.Free(channel->stream);
+    Release(device_, channel->stream);
     channel->name = std::string(name);
   }
   channel->stream = stream;
@@ -80,13 +85,13 @@ platform::SoundHandle SoundCache::loadsound(std::string_view name, int mode) {
 void SoundCache::FreeAllSounds() {
   SoundState& sound = world_.sound;
   for (int i = 0; i <= 11; ++i) {
-    device_.Free(sound.SpeechHistory[i].stream);
+    Release(device_, sound.SpeechHistory[i].stream);
     sound.SpeechHistory[i].stream = {};
   }
   for (int i = 1; i <= kRingSlots; ++i) {
-    device_.Free(sound.EffectChannels[i].stream);
+    Release(device_, sound.EffectChannels[i].stream);
     sound.EffectChannels[i].stream = {};
-    device_.Free(sound.LoopChannels[i].stream);
+    Release(device_, sound.LoopChannels[i].stream);
     sound.LoopChannels[i].stream = {};
   }
 }

@@ -164,8 +164,10 @@ void FrameLoop::PowertimerTimer() {
   }
   const bool skipping = world.CutMode.running && world.CutMode.skipping;
   if (!skipping) {
-    device.Render(kCleared, world.view.ShakeX == 0 && world.view.ShakeY == 0,
-                  [this] { powerdeviceRender(context_); });
+    device.Render(kCleared, world.view.ShakeX == 0 && world.view.ShakeY == 0, [this, &device] {
+      powerdeviceRender(context_);
+      if (context_.video != nullptr) context_.video->Draw(device);
+    });
   }
   RunDueSteps();
   if (!(world.CutMode.running && world.CutMode.skipping)) device.Flip();

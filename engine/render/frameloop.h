@@ -22,6 +22,9 @@ class FrameLoop {
   void SetLogicStep(std::function<void()> step) { logic_step_ = std::move(step); }
   void SetInterfacePass(InterfacePass* pass) { context_.interfacePass = pass; }
   void SetImageCache(ImageCache* images) { context_.images = images; }
+  // The video player whose picture covers the frame while a video plays (like a window in
+  // front of the game's); none: no video is drawn.
+  void SetVideoPlayer(VideoPlayer* video) { context_.video = video; }
 
   // The frame handler: the timer calls it once per idle pass.
   void PowertimerTimer();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/media/imagecache.h"
+#include "engine/media/videoplayer.h"
 #include "engine/world/world.h"
 #include "platform/canvas/graphicsdevice.h"
 
@@ -34,6 +35,7 @@ struct RenderContext {
   // later frame on. None: missing pictures stay missing.
   ImageCache* images = nullptr;
   InterfacePass* interfacePass = nullptr;  // none: no interface is drawn
+  VideoPlayer* video = nullptr;            // drawn over everything on the device; none: no video
   std::mt19937 random{0x51a7e};            // the noise pictures
   // The heat band whose rows the heat pass keeps in the copy it fills (1 or 2). Kept here, not
   // in ScreenEffects, whose heatBand is the logic step's next band.

@@ -27,6 +27,23 @@ std::filesystem::path RecordingScriptHost::UnpackedSound(const std::string& file
   return {};
 }
 
+std::filesystem::path RecordingScriptHost::MusicFile(const std::string& file) {
+  calls.push_back("MusicFile " + file);
+  return musicFolder.empty() ? std::filesystem::path() : musicFolder / file;
+}
+
+std::filesystem::path RecordingScriptHost::UnpackedMovie(const std::string& file) {
+  calls.push_back("UnpackedMovie " + file);
+  for (const auto& [name, path] : movieFiles) {
+    if (name == file) return path;
+  }
+  return {};
+}
+
+void RecordingScriptHost::MakeEffectTargets(std::string_view effect) {
+  calls.push_back("MakeEffectTargets " + std::string(effect));
+}
+
 void RecordingScriptHost::SaveGame(int slot) {
   calls.push_back("SaveGame " + std::to_string(slot));
 }

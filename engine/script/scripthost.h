@@ -1,6 +1,6 @@
 #pragma once
 // What the interpreter asks of the engine around it: the pointer handler, the media loaders,
-// the sound device, save games, the developer console, quitting, the clock and a random
+// the sound device, the video player, the render targets of screen effects, save games, the developer console, quitting, the clock and a random
 // generator.
 //
 // The engine gives the interpreter one ScriptHost; tests use RecordingScriptHost, which does
@@ -10,9 +10,11 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/media/videoplayer.h"
 #include "engine/world/tables.h"
 #include "platform/audio/audiodevice.h"
 
@@ -47,6 +49,24 @@ class ScriptHost {
     (void)file;
     return {};
   }
+  // The music file `file` (a bare name) in data/temp, where start-up unpacked music.dat: the
+  // file of that name in any letter case, else the path it would have; empty without a game
+  // folder.
+  virtual std::filesystem::path MusicFile(const std::string& file) {
+    (void)file;
+    return {};
+  }
+  // The video file `file` (a bare name) in data/temp, unpacked from movie.dat when it is not
+  // there yet; empty when it cannot be had.
+  virtual std::filesystem::path UnpackedMovie(const std::string& file) {
+    (void)file;
+    return {};
+  }
+  // The player videos are shown with; null when the game has none.
+  virtual VideoPlayer* Video() { return nullptr; }
+  // Makes the render targets the screen effect `effect` (its lower-case name) needs, and the
+  // scene pair while post-processing is on. Nothing without a graphics device.
+  virtual void MakeEffectTargets(std::string_view effect) { (void)effect; }
   virtual void SaveGame(int slot) = 0;
   virtual void LoadGame(int slot) = 0;
   // Closes the game's main window (the engine's shutdown follows).
@@ -70,7 +90,9 @@ class ScriptHost {
 // Notes every call in `calls` ("PointerMoved 10 20", "LoadGame 3" ...) and console lines in
 // `console`; the clock, the pointer and the window origin are fields; Random is a seeded
 // generator. Sound: Audio() is the field `audio`; LoadSound also hands its call to
-// `loadSound` when set (a test's sound cache); UnpackedSound answers from `soundFiles`.
+// `loadSound` when set (a test's sound cache); UnpackedSound answers from `soundFiles`,
+// MusicFile from `musicFolder`. Video: Video() is the field `video`, UnpackedMovie answers from
+// `movieFiles`. MakeEffectTargets is noted in `calls`.
 class RecordingScriptHost : public ScriptHost {
  public:
   explicit RecordingScriptHost(std::uint32_t seed = 1) : random_(seed) {}
@@ -82,6 +104,10 @@ class RecordingScriptHost : public ScriptHost {
   void LoadSound(const std::string& name, int mode) override;
   platform::AudioDevice* Audio() override { return audio; }
   std::filesystem::path UnpackedSound(const std::string& file) override;
+  std::filesystem::path MusicFile(const std::string& file) override;
+  std::filesystem::path UnpackedMovie(const std::string& file) override;
+  VideoPlayer* Video() override { return video; }
+  void MakeEffectTargets(std::string_view effect) override;
   void SaveGame(int slot) override;
   void LoadGame(int slot) override;
   void Quit() override;
@@ -101,6 +127,9 @@ class RecordingScriptHost : public ScriptHost {
   platform::AudioDevice* audio = nullptr;
   std::function<void(const std::string& name, int mode)> loadSound;
   std::vector<std::pair<std::string, std::filesystem::path>> soundFiles;  // bare name, path
+  std::filesystem::path musicFolder;  // MusicFile answers musicFolder / file (empty: nothing)
+  std::vector<std::pair<std::string, std::filesystem::path>> movieFiles;  // bare name, path
+  VideoPlayer* video = nullptr;
 
  private:
   std::mt19937 random_;

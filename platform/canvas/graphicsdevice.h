@@ -16,6 +16,14 @@ public:
   virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
   // Frees a texture made by CreateTexture; unknown ids and render-target textures are ignored.
   virtual void FreeTexture(TextureId texture) = 0;
+  // Replaces the pixels of a texture made by CreateTexture with new ones of the same size (a
+  // video's next picture). False when the device cannot (the caller makes a new texture), the
+  // texture is unknown or of another size, or the pixels are too few.
+  virtual bool UpdateTexture(TextureId texture, int width, int height,
+                             std::span<const std::uint8_t> rgba) {
+    (void)texture, (void)width, (void)height, (void)rgba;
+    return false;
+  }
 
   // Adds a render target of width x height pixels (cleared to transparent black) to the list
   // and returns its index (0, 1, 2, ... in the order made), or -1 when it cannot be made.

@@ -121,8 +121,22 @@ TextureId GlDevice::CreateTexture(int width, int height, std::span<const std::ui
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   const TextureId id = next_id_++;
-  textures_[id] = Texture{name, false};
+  textures_[id] = Texture{name, false, width, height};
   return id;
+}
+
+bool GlDevice::UpdateTexture(TextureId texture, int width, int height,
+                             std::span<const std::uint8_t> rgba) {
+  auto it = textures_.find(texture);
+  if (it == textures_.end() || it->second.target) return false;
+  if (width != it->second.width || height != it->second.height || width <= 0 || height <= 0) return false;
+  if (rgba.size() / 4 / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) return false;
+  // What is batched still draws with the old picture.
+  batch_->Flush();
+  glBindTexture(GL_TEXTURE_2D, it->second.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return true;
 }
 
 void GlDevice::FreeTexture(TextureId texture) {

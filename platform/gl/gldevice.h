@@ -53,6 +53,8 @@ public:
 
   TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
   void FreeTexture(TextureId texture) override;
+  bool UpdateTexture(TextureId texture, int width, int height,
+                     std::span<const std::uint8_t> rgba) override;
   int MakeRenderTarget(int width, int height) override;
   TextureId RenderTargetTexture(int index) const override;
   void RenderInto(int index, Colour background, bool clear,
@@ -110,6 +112,8 @@ private:
   struct Texture {
     GLuint name = 0;
     bool target = false;
+    int width = 0;
+    int height = 0;
   };
   std::unordered_map<TextureId, Texture> textures_;
   TextureId next_id_ = 1;

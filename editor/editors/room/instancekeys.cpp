@@ -40,5 +40,8 @@ std::string CharacterKey(int entry) { return "chr" + common::IntToStr(entry); }
 std::string RoomScriptId(std::string_view room) { return "8" + std::string(room); }
 std::string ObjectScriptId(int slot, std::string_view room) { return "6" + ThreeDigits(slot) + std::string(room); }
 std::string CharacterScriptId(int entry) { return "7" + ThreeDigits(entry); }
+std::string WalkmapCellScriptId(int x, int y, std::string_view room) {
+  return "5" + ThreeDigits(x) + ThreeDigits(y) + std::string(room);
+}
 
 }  // namespace quendrel

@@ -37,5 +37,7 @@ std::string RoomScriptId(std::string_view room);
 std::string ObjectScriptId(int slot, std::string_view room);
 // "7" + entry in three digits: a placed character's script.
 std::string CharacterScriptId(int entry);
+// "5" + x in three digits + y in three digits + room: a walkmap cell's script.
+std::string WalkmapCellScriptId(int x, int y, std::string_view room);
 
 }  // namespace quendrel

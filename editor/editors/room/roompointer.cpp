@@ -46,6 +46,7 @@ PointerOutcome RoomPointer::MouseDown(const PointerEvent& event) {
   }
   out.selected = SelectUnderPointer(project_, state_, event.button == PointerButton::Middle, event.mx, event.my);
   out.takeFocus = true;
+  state_.ItemFieldKeys = false;
   return out;
 }
 

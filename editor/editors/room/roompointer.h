@@ -32,12 +32,17 @@ struct PointerEvent {
 };
 
 struct PointerOutcome {
-  enum class Menu { None, Object, Character, Background };
+  // Pen: the walkmap pen menu; ItemField: the inventory field's menu.
+  enum class Menu { None, Object, Character, Background, Pen, ItemField };
+  // The cursor of a handle under the pointer.
+  enum class Cursor { None, DiagonalResize, VerticalResize, HorizontalResize, PointingHand };
   int statusText = 0;              // UI text for panel 2 of the status bar; 0 leaves it
   bool handleUnderPointer = false;  // a tool shows a handle cursor
+  Cursor cursor = Cursor::None;     // that cursor (applied after the arrow)
   bool arrowCursor = false;         // the cursor becomes the arrow
   bool selected = false;            // a press chose a new selection (the panels show it)
   bool takeFocus = false;           // the keys go to the view
+  bool fieldFocus = false;          // the keys go to the inventory field
   Menu menu = Menu::None;           // the menu to open at the pointer
 };
 

@@ -179,6 +179,16 @@ bool WriteBackScript(Project& p, std::string_view id, std::string_view boundName
   return tookCellScript;
 }
 
+bool CellScriptErased(const Project& p, std::string_view id) {
+  const ScriptIdParts id_ = ParseScriptId(id);
+  if (id_.kind != ScriptKind::WalkmapCell) return false;
+  bool hasScript = false;
+  p.Rooms.ForEachUsed([&](int, const Rroom& room) {
+    hasScript = hasScript || (room.name == id_.name && room.walkmap.hasScript(id_.x, id_.y));
+  });
+  return !hasScript;
+}
+
 bool RecentScriptValid(const Project& p, std::string_view id) {
   const ScriptIdParts id_ = ParseScriptId(id);
   switch (id_.kind) {

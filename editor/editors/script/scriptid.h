@@ -60,4 +60,9 @@ bool WriteBackScript(Project& project, std::string_view id, std::string_view bou
 // the first room of that name uses that slot; for a placed character, the slot is used.
 bool RecentScriptValid(const Project& project, std::string_view id);
 
+// A walkmap cell id whose cell has no script in any room of that name. The room editor gives a
+// cell a script before it asks for it, so such a cell's script was erased since it was opened:
+// the window writes nothing back into it (which would bring the erased script back).
+bool CellScriptErased(const Project& project, std::string_view id);
+
 }  // namespace quendrel

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/script/characters/charactercommands.h"
+#include "engine/script/effects/effectcommands.h"
 #include "engine/script/flow/flowcommands.h"
 #include "engine/script/interpreter.h"
 #include "engine/script/inventory/inventorycommands.h"
 #include "engine/script/overlays/overlaycommands.h"
 #include "engine/script/pointer/pointercommands.h"
 #include "engine/script/rooms/roomcommands.h"
+#include "engine/script/sound/soundcommands.h"
 #include "engine/script/speech/speechcommands.h"
 #include "engine/script/texts/entertextcommand.h"
 #include "engine/script/texts/textsettingcommands.h"
@@ -16,6 +18,7 @@
 #include "engine/script/textscenes/textscenecommands.h"
 #include "engine/script/values/storedvalues.h"
 #include "engine/script/values/variablecommands.h"
+#include "engine/script/video/videocommands.h"
 
 namespace quenplay::script {
 
@@ -38,6 +41,9 @@ void InstallDefaultHandlers(HandlerTable& table) {
   RegisterSpeechCommands(table);
   RegisterFlowCommands(table);
   RegisterTextSceneCommands(table);
+  RegisterSoundCommands(table);
+  RegisterVideoCommands(table);
+  RegisterEffectCommands(table);
   RegisterRoomCommands(table);
   RegisterOverlayCommands(table);
   RegisterInventoryCommands(table);

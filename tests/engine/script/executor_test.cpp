@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/script/executor/arguments.h"
+#include "engine/script/executor/defaulthandlers.h"
 #include "engine/script/interpreter.h"
 
 namespace quenplay::script {
@@ -108,6 +109,8 @@ TEST(CommandChain, CommandsWithoutHandlersNameThemselvesInDeveloperMode) {
   auto world = std::make_unique<World>();
   RecordingScriptHost host;
   Interpreter in(*world, host);
+  // Whichever command is still without its handler; playsound stands for one here.
+  in.SetHandler("playsound", &NotAvailableYet);
   in.ExecuteScriptCommand("playsound(bell)");
   EXPECT_TRUE(host.console.empty());
   world->menu.DevMode = true;

@@ -15,11 +15,6 @@ namespace {
 // its handler leaves it (the test fails until it does), and no command may fall back to the
 // stand-in. Once every command issue has landed the set is empty.
 const std::set<std::string> kStillStandIns = {
-    // sound, video and effects
-    "seteax", "fadespeed", "stopmusic", "musicvolume", "speechvolume", "playmusic", "loopstop",
-    "loopsound", "stopsound", "playsound", "stopavi", "stopvideo", "stopswf", "playswf", "playavi",
-    "playvideo", "test", "starteffect", "enablefxshape", "stopeffect", "settransparency",
-    "particleview", "startparticles", "stopparticles", "setparticles",
 };
 
 TEST(CommandHandlers, OnlyTheListedCommandsAreStandIns) {

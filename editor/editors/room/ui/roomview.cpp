@@ -46,6 +46,11 @@ void RoomView::mouseReleaseEvent(QMouseEvent* event) {
   if (mouseReleased) mouseReleased(event);
 }
 
+void RoomView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (mousePressed) mousePressed(event);
+  if (mouseDoubleClicked) mouseDoubleClicked(event);
+}
+
 void RoomView::keyPressEvent(QKeyEvent* event) {
   if (keyPressed)
     keyPressed(event);

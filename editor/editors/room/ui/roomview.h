@@ -24,6 +24,8 @@ public:
   std::function<void(QMouseEvent*)> mousePressed;
   std::function<void(QMouseEvent*)> mouseMoved;   // also without a button held
   std::function<void(QMouseEvent*)> mouseReleased;
+  // The second press of a double click: `mousePressed` first, then this.
+  std::function<void(QMouseEvent*)> mouseDoubleClicked;
   std::function<void(QKeyEvent*)> keyPressed;
   // Whether a drag carrying `data` may be dropped here.
   std::function<bool(const QMimeData* data)> dragAccepted;
@@ -38,6 +40,7 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;

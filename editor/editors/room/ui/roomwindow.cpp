@@ -26,6 +26,8 @@
 #include "editor/editors/room/roomorder.h"
 #include "editor/editors/room/roompanels.h"
 #include "editor/editors/room/roomsize.h"
+#include "editor/editors/room/walkmappen.h"
+#include "editor/editors/room/ui/penmenu.h"
 #include "editor/editors/room/ui/roomlowerpanel.h"
 #include "editor/editors/room/ui/roomminimap.h"
 #include "editor/editors/room/ui/roomview.h"
@@ -66,6 +68,17 @@ std::optional<RoomKey> KeyOf(int key) {
   }
 }
 
+Qt::CursorShape CursorOf(PointerOutcome::Cursor cursor) {
+  switch (cursor) {
+    case PointerOutcome::Cursor::DiagonalResize: return Qt::SizeFDiagCursor;
+    case PointerOutcome::Cursor::VerticalResize: return Qt::SizeVerCursor;
+    case PointerOutcome::Cursor::HorizontalResize: return Qt::SizeHorCursor;
+    case PointerOutcome::Cursor::PointingHand: return Qt::PointingHandCursor;
+    case PointerOutcome::Cursor::None: break;
+  }
+  return Qt::ArrowCursor;
+}
+
 std::optional<PoolDrag> PoolDragOf(const QMimeData* data) {
   if (!data || !data->hasFormat(kPoolDragMimeType)) return std::nullopt;
   const QByteArray bytes = data->data(kPoolDragMimeType);
@@ -88,12 +101,23 @@ RoomWindow::RoomWindow(MainWindow& mainForm, const MdiWindowInfo& info, RoomEdit
       state_(state),
       cache_(project()),
       renderer_(project(), state, cache_),
-      pointer_(project(), state) {
+      pointer_(project(), state),
+      walkmapTool_(project(), state),
+      depthTool_(project(), state),
+      fieldTool_(project(), state),
+      fxTool_(project(), state) {
   Project& p = project();
   state_.WalkCellSize = p.GameWidth / 32.0;
   state_.FineWalkCellSize = p.GameWidth / 64.0;
   state_.CopiedScriptCell = {-1, -1};
   state_.RoomReady = false;
+  // A new window's pen menu starts at "Free" and "Pen Size 1".
+  state_.PenBlocks = state_.ScriptPen = state_.ScriptEraser = false;
+  state_.PenSize = 1;
+  pointer_.SetTool(RoomPointer::kWalkmapTool, &walkmapTool_);
+  pointer_.SetTool(RoomPointer::kDepthTool, &depthTool_);
+  pointer_.SetTool(RoomPointer::kItemFieldTool, &fieldTool_);
+  pointer_.SetTool(RoomPointer::kFxShapeTool, &fxTool_);
   setWindowTitle(UiText(210));
 
   const int scale = ViewScale(p.GameWidth);
@@ -104,6 +128,7 @@ RoomWindow::RoomWindow(MainWindow& mainForm, const MdiWindowInfo& info, RoomEdit
   view_->mousePressed = [this](QMouseEvent* e) { ViewMouse(e, kPress); };
   view_->mouseMoved = [this](QMouseEvent* e) { ViewMouse(e, kMove); };
   view_->mouseReleased = [this](QMouseEvent* e) { ViewMouse(e, kRelease); };
+  view_->mouseDoubleClicked = [this](QMouseEvent*) { ViewDoubleClick(); };
   view_->keyPressed = [this](QKeyEvent* e) { ViewKey(e); };
   view_->dragAccepted = [this](const QMimeData* data) { return DragAccepted(data); };
   view_->dropped = [this](const QMimeData* data, QPoint at) { Dropped(data, at); };
@@ -119,7 +144,9 @@ RoomWindow::RoomWindow(MainWindow& mainForm, const MdiWindowInfo& info, RoomEdit
   setFixedSize(ClientSize(p.GameWidth, p.GameHeight));
 
   BuildMenus();
+  BuildPenMenu();
   ConnectPanel();
+  ConnectFxPanel();
   // No room yet: the panels and the room's controls wait for one.
   Fill([this] { EnableRoomControls(false); });
 
@@ -191,6 +218,34 @@ void RoomWindow::BuildMenus() {
   });
 }
 
+void RoomWindow::BuildPenMenu() {
+  penselect_ = new PenMenu(this);
+  connect(penselect_, &QMenu::triggered, this, [this](QAction* item) {
+    const QString name = item->objectName();
+    PenTool tool;
+    if (name == "Mode1" || name == "Block1")
+      state_.PenBlocks = name == "Block1";
+    else if (PenMenu::ToolOf(item, tool))
+      ChoosePenTool(project(), state_, tool);
+    else if (name == "CopyScript2")
+      CopyCellScript(state_);
+    else if (name == "PasteScript2")
+      PasteCellScript(project(), state_, {state_.WalkCellX, state_.WalkCellY});
+    else if (name == "EditScript1")
+      EditScript(OpenCellScript(project(), state_));
+    view_->update();
+  });
+
+  itemmappopup_ = new QMenu(this);
+  itemmappopup_->setObjectName("itemmappopup");
+  QAction* remove = itemmappopup_->addAction(UiText(232));
+  remove->setObjectName("Feldentfernen1");
+  connect(remove, &QAction::triggered, this, [this] {
+    RemoveItemField(project(), state_, [this](const std::string& q) { return Confirm(q); });
+    view_->update();
+  });
+}
+
 void RoomWindow::ConnectPanel() {
   RoomLowerPanel& c = *panel_;
   connect(c.ComboBox1, &QComboBox::currentIndexChanged, this,
@@ -219,6 +274,15 @@ void RoomWindow::ConnectPanel() {
   connect(c.zoomfactor, &QComboBox::currentIndexChanged, this,
           [this](int index) { SetZoomFactorIndex(project(), state_, index); });
 
+  connect(c.doublewalkmap, &QCheckBox::clicked, this, [this](bool fine) {
+    SetDoubleWalkmap(project(), state_, fine);
+    view_->update();
+  });
+  connect(c.snapto, &QPushButton::clicked, this, [this] {
+    SnapToWalkmap(project(), state_);
+    view_->update();
+  });
+
   MiniMapFrame* frame = c.Panel2->viewFrame();
   frame->pressed = [this](QPoint at) { state_.MiniMapGrab = {at.x(), at.y()}; };
   frame->moved = [this](QPoint at, bool leftHeld) {
@@ -229,8 +293,79 @@ void RoomWindow::ConnectPanel() {
   };
 }
 
+void RoomWindow::ConnectFxPanel() {
+  RoomLowerPanel& c = *panel_;
+  auto edited = [this](auto write) {
+    return [this, write](auto value) {
+      write(value);
+      Fill([this] { ShowFxPanel(); });
+      view_->update();
+    };
+  };
+  connect(c.fxtabs, &QTabBar::currentChanged, this, [this](int) { Fill([this] { ShowFxPanel(); }); });
+  connect(c.activateshape, &QCheckBox::clicked, this,
+          edited([this](bool on) { SetFxShapeActive(project(), state_, FxShape(), on); }));
+  connect(c.fxstyles, &QComboBox::currentIndexChanged, this,
+          edited([this](int style) { SetFxShapeStyle(project(), state_, FxShape(), style); }));
+  connect(c.CheckBox1, &QCheckBox::clicked, this,
+          edited([this](bool on) { SetFxShapeRoomRelative(project(), state_, FxShape(), on); }));
+  connect(c.TrackBar1, &QSlider::valueChanged, this,
+          [this](int strength) { SetFxShapeStrength(project(), state_, FxShape(), strength); });
+  for (QWidget* w : std::initializer_list<QWidget*>{c.Panel3, c.frontchar, c.backchar}) w->installEventFilter(this);
+}
+
+int RoomWindow::FxShape() const { return panel_->fxtabs->currentIndex() + 1; }
+
+void RoomWindow::ShowFxPanel() {
+  RoomLowerPanel& c = *panel_;
+  const FxPanelControls f = FxPanelFor(project().Rooms[state_.EditedRoom], FxShape());
+  c.activateshape->setChecked(f.active);
+  c.fxstyles->setCurrentIndex(f.style);
+  SetEnabled({c.Label9, c.fxstyles}, f.styleEnabled);
+  SetEnabled({c.Label11, c.TrackBar1}, f.strengthEnabled);
+  c.TrackBar1->setValue(f.strength);
+  c.CheckBox1->setChecked(f.roomRelative);
+  c.CheckBox1->setEnabled(f.preview);
+  for (QWidget* w : std::initializer_list<QWidget*>{c.Label12, c.backchar, c.frontchar}) {
+    w->setEnabled(f.preview);
+    w->setVisible(f.preview);
+  }
+  c.backchar->move(f.reflectionLeft, f.reflectionTop);
+}
+
+void RoomWindow::PreviewPressed(QPoint at) {
+  if (!panel_->Label12->isEnabled()) return;
+  project().ProjectModified = true;
+  state_.DragOrigin = {at.x(), at.y()};
+}
+
+void RoomWindow::PreviewMoved(QPoint at) {
+  if (!panel_->Label12->isEnabled()) return;
+  DragReflection(project(), state_, FxShape(), at.x() - state_.DragOrigin.x, at.y() - state_.DragOrigin.y);
+  const FxPanelControls f = FxPanelFor(project().Rooms[state_.EditedRoom], FxShape());
+  panel_->backchar->move(f.reflectionLeft, f.reflectionTop);
+  state_.DragOrigin = {at.x(), at.y()};
+}
+
+bool RoomWindow::eventFilter(QObject* watched, QEvent* event) {
+  RoomLowerPanel& c = *panel_;
+  const bool preview = watched == c.Panel3 || watched == c.frontchar || watched == c.backchar;
+  const QEvent::Type type = event->type();
+  if (preview && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // One frame for the whole preview: Panel3's pixels, whichever part has the pointer.
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(c.Panel3, mouse->position().toPoint());
+    if (type == QEvent::MouseButtonPress)
+      PreviewPressed(at);
+    else if (mouse->buttons() & Qt::LeftButton)
+      PreviewMoved(at);
+    return true;
+  }
+  return MdiEditorWindow::eventFilter(watched, event);
+}
+
 QMenu* RoomWindow::Menu(const QString& name) const {
-  for (QMenu* m : {roommenu_, charpopup_, bgpopup_, addbg_})
+  for (QMenu* m : {roommenu_, charpopup_, bgpopup_, addbg_, static_cast<QMenu*>(penselect_), itemmappopup_})
     if (m->objectName() == name) return m;
   return nullptr;
 }
@@ -350,9 +485,15 @@ void RoomWindow::ViewMouse(QMouseEvent* event, int kind) {
       kind == kPress ? pointer_.MouseDown(e) : kind == kMove ? pointer_.MouseMove(e) : pointer_.MouseUp(e);
   if (out.statusText) mainForm_.SetStatusHint(UiText(out.statusText));
   if (out.arrowCursor) view_->setCursor(Qt::ArrowCursor);
+  if (out.cursor != PointerOutcome::Cursor::None) view_->setCursor(CursorOf(out.cursor));
   if (out.selected) Fill([this] { ShowSelectionPanel(); });
-  if (out.takeFocus) view_->setFocus(Qt::MouseFocusReason);
+  if (out.takeFocus || out.fieldFocus) view_->setFocus(Qt::MouseFocusReason);
   switch (out.menu) {
+    case PointerOutcome::Menu::Pen:
+      penselect_->Show(state_, PenMenuAt(project(), state_));
+      Popup(penselect_);
+      break;
+    case PointerOutcome::Menu::ItemField: Popup(itemmappopup_); break;
     case PointerOutcome::Menu::Object: Popup(roommenu_); break;
     case PointerOutcome::Menu::Character: Popup(charpopup_); break;
     case PointerOutcome::Menu::Background: Popup(bgpopup_); break;
@@ -361,7 +502,16 @@ void RoomWindow::ViewMouse(QMouseEvent* event, int kind) {
   view_->update();
 }
 
+void RoomWindow::ViewDoubleClick() { EditScript(OpenCellScriptByDoubleClick(project(), state_)); }
+
 void RoomWindow::ViewKey(QKeyEvent* event) {
+  if (state_.ItemFieldKeys) {
+    // After a press on the inventory field the keys are the field's: Delete removes it.
+    if (event->key() == Qt::Key_Delete && state_.RoomReady && project().ItemFieldMode)
+      RemoveItemField(project(), state_, [this](const std::string& q) { return Confirm(q); });
+    view_->update();
+    return;
+  }
   const std::optional<RoomKey> key = KeyOf(event->key());
   if (!key) {
     event->ignore();

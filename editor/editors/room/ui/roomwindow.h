@@ -15,10 +15,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "editor/editors/room/depthlinetool.h"
+#include "editor/editors/room/fxshapetool.h"
+#include "editor/editors/room/itemfieldtool.h"
 #include "editor/editors/room/roomeditorstate.h"
 #include "editor/editors/room/roomimagecache.h"
 #include "editor/editors/room/roompointer.h"
 #include "editor/editors/room/roomrenderer.h"
+#include "editor/editors/room/walkmaptool.h"
 #include "editor/ui/mdieditorwindow.h"
 
 class QMenu;
@@ -26,6 +30,7 @@ class QMimeData;
 
 namespace quendrel {
 
+class PenMenu;
 class RoomLowerPanel;
 class RoomView;
 enum class PoolWindow;
@@ -46,7 +51,8 @@ public:
   const QTimer& renderTimer() const { return render_; }
 
   // The menus of the view: "roommenu" (object), "charpopup" (character), "bgpopup" (no
-  // instance) and "addbg" (an image dropped from the media pool).
+  // instance), "addbg" (an image dropped from the media pool), "penselect" (the walkmap pen)
+  // and "itemmappopup" (the inventory field).
   QMenu* Menu(const QString& name) const;
   // The menu opened last, or null.
   QMenu* OpenedMenu() const { return opened_; }
@@ -60,10 +66,13 @@ protected:
   void ResetRequest() override;
   void TimerTick() override;
   void FormClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void BuildMenus();
+  void BuildPenMenu();
   void ConnectPanel();
+  void ConnectFxPanel();
   void QueueCacheMessages();
 
   // Showing (always under Fill).
@@ -71,9 +80,16 @@ private:
   void ShowSizeShapes();
   void ShowSelectionPanel();
   void EnableRoomControls(bool enabled);
+  // The effect-shape panel for the shape of the chosen tab.
+  void ShowFxPanel();
+  int FxShape() const;
 
   // The view's input.
   void ViewMouse(QMouseEvent* event, int kind);
+  void ViewDoubleClick();
+  // A press or move over the reflection preview, in Panel3's pixels.
+  void PreviewPressed(QPoint at);
+  void PreviewMoved(QPoint at);
   void ViewKey(QKeyEvent* event);
   bool DragAccepted(const QMimeData* data) const;
   void Dropped(const QMimeData* data, QPoint at);
@@ -89,12 +105,18 @@ private:
   RoomImageCache cache_;
   RoomRenderer renderer_;
   RoomPointer pointer_;
+  WalkmapTool walkmapTool_;
+  DepthLineTool depthTool_;
+  ItemFieldTool fieldTool_;
+  FxShapeTool fxTool_;
   RoomView* view_ = nullptr;
   RoomLowerPanel* panel_ = nullptr;
   QMenu* roommenu_ = nullptr;
   QMenu* charpopup_ = nullptr;
   QMenu* bgpopup_ = nullptr;
   QMenu* addbg_ = nullptr;
+  PenMenu* penselect_ = nullptr;
+  QMenu* itemmappopup_ = nullptr;
   QMenu* opened_ = nullptr;
   std::string droppedImage_;  // the image the "addbg" menu offers
   QTimer render_;

@@ -370,7 +370,8 @@ const Lines& ScriptWindow::EditorLines() {
 
 void ScriptWindow::speichern() {
   Project& p = project();
-  if (WriteBackScript(p, currentId_, boundName_, EditorLines(), writingBack_)) p.ProjectModified = true;
+  if (!CellScriptErased(p, currentId_) && WriteBackScript(p, currentId_, boundName_, EditorLines(), writingBack_))
+    p.ProjectModified = true;
   p.RecentScripts[1].topLine = common::IntToStr(skript->FirstVisibleLine());
 }
 
