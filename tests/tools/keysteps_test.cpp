@@ -9,6 +9,7 @@
 
 #include "tests/engine/startup/startupfixture.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/toolrun.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct HallGame {
   // The tool on the game with the events and arguments; stdout, and stderr into a file.
   ToolOutput Steps(int steps, const std::string& events, const std::vector<std::string>& options) {
     EXPECT_TRUE(testsupport::WriteFileBytes(dir / "events.txt", events));
-    std::string command = std::string("'") + QUENPLAY_TOOL_PATH + "' steps '" +
+    std::string command = toolrun::ToolCommand(dir.path()) + " steps '" +
                           (dir / "game").string() + "' " + std::to_string(steps) + " --events '" +
                           (dir / "events.txt").string() + "'";
     for (const std::string& option : options) command += " '" + option + "'";

@@ -5,7 +5,6 @@
 //
 // With QUENDREL_MEDIA_GAME set to a folder, the game is written there and kept, to be run by
 // hand.
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "tests/engine/startup/startupfixture.h"
 #include "tests/support/mediaclips.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/toolrun.h"
 #include "tests/support/wavefile.h"
 
 namespace {
@@ -47,15 +47,6 @@ bool WriteMediaGame(const fs::path& folder, const fs::path& scratch) {
                                    "music.dat") &&
          fixturegame::WriteArchive(folder, {{"intro.avi", testsupport::ReadFileBytes(clip)}},
                                    "movie.dat");
-}
-
-int RunTool(const std::vector<std::string>& arguments, const fs::path& outFile, std::string& out) {
-  std::string command = QUENPLAY_TOOL_PATH;
-  for (const std::string& a : arguments) command += " '" + a + "'";
-  command += " > '" + outFile.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  out = testsupport::ReadFileBytes(outFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct MediaGame {
@@ -88,7 +79,7 @@ TEST(MediaGame, StepsShowTheSoundMusicAndVideoTheScriptsAskedFor) {
   MediaGame game;
   if (!game.ready) GTEST_SKIP() << "ffmpeg is not installed";
   std::string out;
-  ASSERT_EQ(RunTool({"steps", game.folder.string(), "80", "--trace", "--print", "VideoCountdown",
+  ASSERT_EQ(toolrun::RunTool({"steps", game.folder.string(), "80", "--trace", "--print", "VideoCountdown",
                      "--print", "VideoPlaying", "--print", "num:played", "--print", "Music",
                      "--print", "AudioCalls", "--print", "VideoCalls"},
                     game.dir / "out.txt", out),
@@ -112,7 +103,7 @@ TEST(MediaGame, StepsShowTheSoundMusicAndVideoTheScriptsAskedFor) {
   EXPECT_NE(out.find("VideoCalls=play intro.avi 0 0 640 480 length=1.5"), std::string::npos) << out;
 
   // A hundred steps on the video has gone, the sound track with it, and the cutscene went on.
-  ASSERT_EQ(RunTool({"steps", game.folder.string(), "101", "--print", "VideoCountdown", "--print",
+  ASSERT_EQ(toolrun::RunTool({"steps", game.folder.string(), "101", "--print", "VideoCountdown", "--print",
                      "num:played", "--print", "VideoCalls", "--print", "AudioCalls"},
                     game.dir / "out2.txt", out),
             0)
@@ -138,14 +129,14 @@ TEST(MediaGame, FramesShowTheVideoWhileItPlays) {
   };
   std::string out;
   const fs::path during = game.dir / "during.png";
-  ASSERT_EQ(RunTool({"frames", game.folder.string(), "30", during.string()}, game.dir / "o.txt", out), 0)
+  ASSERT_EQ(toolrun::RunTool({"frames", game.folder.string(), "30", during.string()}, game.dir / "o.txt", out), 0)
       << out;
   // The 160 x 120 picture stretched over the whole window.
   for (const auto& [x, y] : {std::pair{2, 2}, {320, 240}, {637, 477}}) {
     EXPECT_TRUE(near(colourAt(during, x, y), 0x20, 0x80, 0xe0)) << x << "," << y;
   }
   const fs::path after = game.dir / "after.png";
-  ASSERT_EQ(RunTool({"frames", game.folder.string(), "110", after.string()}, game.dir / "o.txt", out), 0)
+  ASSERT_EQ(toolrun::RunTool({"frames", game.folder.string(), "110", after.string()}, game.dir / "o.txt", out), 0)
       << out;
   EXPECT_FALSE(near(colourAt(after, 320, 240), 0x20, 0x80, 0xe0));
 }

@@ -6,7 +6,6 @@
 //
 // With QUENDREL_POINTER_GAME set to a folder, the game and its events file are written there
 // and kept, to be run by hand.
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "platform/image/pngcodec.h"
 #include "tests/engine/startup/startupfixture.h"
 #include "tests/support/tempdir.h"
+#include "tests/tools/toolrun.h"
 
 namespace {
 
@@ -107,16 +107,6 @@ const char* const kEvents =
     "step 4 move 340 150\n"
     "step 5 click 340 150\n";
 
-// Runs quenplay-tool with `arguments`; its output in `out`.
-int RunTool(const std::vector<std::string>& arguments, const fs::path& outFile, std::string& out) {
-  std::string command = QUENPLAY_TOOL_PATH;
-  for (const std::string& a : arguments) command += " '" + a + "'";
-  command += " > '" + outFile.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  out = testsupport::ReadFileBytes(outFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 struct DoorGame {
   DoorGame() {
     const char* keep = std::getenv("QUENDREL_POINTER_GAME");
@@ -134,7 +124,7 @@ struct DoorGame {
 TEST(PointerGame, VerbClickRunsTheLookBlockWhenTheHeroArrives) {
   DoorGame game;
   std::string out;
-  ASSERT_EQ(RunTool({"steps", game.folder.string(), "60", "--events", game.events.string(),
+  ASSERT_EQ(toolrun::RunTool({"steps", game.folder.string(), "60", "--events", game.events.string(),
                      "--trace", "--print", "CurrentCommand", "--print", "RoomChars[1].x",
                      "--print", "PendingAction", "--print", "RoomChars[1].speech"},
                     game.dir / "out.txt", out),
@@ -164,7 +154,7 @@ TEST(PointerGame, FramesShowTheCursorAndTheActionLine) {
   DoorGame game;
   const fs::path png = game.dir / "shown.png";
   std::string out;
-  ASSERT_EQ(RunTool({"frames", game.folder.string(), "6", png.string(), "--events",
+  ASSERT_EQ(toolrun::RunTool({"frames", game.folder.string(), "6", png.string(), "--events",
                      game.events.string()},
                     game.dir / "out.txt", out),
             0)

@@ -1,8 +1,11 @@
 #pragma once
-// Runs the built quenplay-tool steps as a program, for the tests of its fields and events.
+// Runs the built quenplay-tool as a program, for the tests of its fields, events and frames.
+// Every run gets the test's own folder as its runtime folder: "frames" starts a game, which
+// takes the single-instance lock there, and tests running at once must not see each other's.
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,9 +20,26 @@ struct ToolRun {
   std::string err;
 };
 
-// The tool with the arguments (quoted), its stdout and stderr (kept in `dir`).
+// The command line that runs the tool with its runtime folder in `runtime`.
+inline std::string ToolCommand(const std::filesystem::path& runtime) {
+  return "XDG_RUNTIME_DIR='" + runtime.string() + "' '" + QUENPLAY_TOOL_PATH + "'";
+}
+
+// The tool with the arguments (quoted, the command first); stdout and stderr together into
+// `outFile`, returned in `out`; the exit status.
+inline int RunTool(const std::vector<std::string>& arguments, const std::filesystem::path& outFile,
+                   std::string& out) {
+  std::string command = ToolCommand(outFile.parent_path());
+  for (const std::string& a : arguments) command += " '" + a + "'";
+  command += " > '" + outFile.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  out = testsupport::ReadFileBytes(outFile);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The tool's steps with the arguments (quoted), its stdout and stderr (kept in `dir`).
 inline ToolRun Tool(const std::vector<std::string>& arguments, const testsupport::TempDir& dir) {
-  std::string command = std::string("'") + QUENPLAY_TOOL_PATH + "' steps";
+  std::string command = ToolCommand(dir.path()) + " steps";
   for (const std::string& a : arguments) command += " '" + a + "'";
   const std::filesystem::path errors = dir / "stderr.txt";
   command += " 2>'" + errors.string() + "'";
