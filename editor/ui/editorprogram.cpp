@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/item/ui/itemwindow.h"
+#include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
@@ -85,6 +87,8 @@ bool EditorProgram::Start() {
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
+  form.RegisterMdiWindow("objbox", [](MainWindow& f) { return new ObjectWindow(f, *FindMdiWindow("objbox")); });
+  form.RegisterMdiWindow("itembox", [](MainWindow& f) { return new ItemWindow(f, *FindMdiWindow("itembox")); });
   form.RegisterMdiWindow("skriptwindow", [this](MainWindow& f) {
     return new ScriptWindow(f, *FindMdiWindow("skriptwindow"), scriptState_);
   });
