@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/item/ui/itemwindow.h"
+#include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
@@ -19,7 +21,6 @@
 #include "editor/languages/ui/soundlistpage.h"
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
-#include "editor/ui/companionstandin.h"
 #include "editor/ui/framescriptdialog.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/mainwindow.h"
@@ -85,6 +86,8 @@ bool EditorProgram::Start() {
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
+  form.RegisterMdiWindow("objbox", [](MainWindow& f) { return new ObjectWindow(f, *FindMdiWindow("objbox")); });
+  form.RegisterMdiWindow("itembox", [](MainWindow& f) { return new ItemWindow(f, *FindMdiWindow("itembox")); });
   form.RegisterMdiWindow("skriptwindow", [this](MainWindow& f) {
     return new ScriptWindow(f, *FindMdiWindow("skriptwindow"), scriptState_);
   });
