@@ -46,7 +46,10 @@ struct CursorEditorWindow : testsupport::FrameEditorHarness {
     window = qobject_cast<CursorWindow*>(Open("windowmaus", "mausbox"));
   }
   quendrel::Rmouse& cursors() { return project().MouseCursors; }
-  void PressState(int state) { QTest::mousePress(&window->stateBar(), Qt::LeftButton, {}, QPoint(25 * state - 10, 10)); }
+  void PressState(int state) {
+    window = qobject_cast<CursorWindow*>(editor.form().MdiChildByName("mausbox"));
+    QTest::mousePress(&window->stateBar(), Qt::LeftButton, {}, QPoint(25 * state - 10, 10));
+  }
   void PressFrame(int frame) { QTest::mousePress(&window->frameBar(), Qt::LeftButton, {}, QPoint(10 * frame - 3, 10)); }
   // A move of the pointer over the cross with the left button held.
   void DragCross(QPoint from, QPoint to) {
@@ -241,6 +244,44 @@ TEST(CursorWindow, RightButtonModeAndWheel) {
   EXPECT_TRUE(again->rightClick().findChild<QRadioButton*>("rightklick1")->isChecked());
   EXPECT_TRUE(again->wheel().isChecked());
   EXPECT_FALSE(again->wheel().isEnabled());
+}
+
+TEST(CursorWindow, ANewProjectReopensTheWindowOnItsCursors) {
+  CursorEditorWindow e;
+  e.PressState(2);
+  ASSERT_TRUE(e.window->previewTimer().isActive());
+  e.project().ProjectModified = false;
+  e.editor.form().Action("projectNew")->trigger();
+  auto* fresh = qobject_cast<CursorWindow*>(e.editor.form().MdiChildByName("mausbox"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->editor().state(), 1);
+  EXPECT_EQ(fresh->cross().toolTip(), "Click Point : 1 / 1");
+  QStringList items;
+  for (int i = 0; i < fresh->commandBox().count(); ++i) items << fresh->commandBox().itemText(i);
+  EXPECT_EQ(items, (QStringList{"Walkto (standard)", "Loading Icon"}));
+  e.PressState(2);
+  EXPECT_FALSE(fresh->previewTimer().isActive()) << "the new project's cursors have no images";
+  EXPECT_FALSE(e.project().ProjectModified);
+}
+
+TEST(CursorWindow, AFailedPictureKeepsItsNameAndIsReportedOnce) {
+  CursorEditorWindow e;
+  quendrel::Project& p = e.project();
+  *p.Images.Edit(p.Images.FirstFree()) = {"gone", (e.media / "gone.png").string()};
+  e.cursors().frames[4][1] = "gone";
+  e.cursors().frames[4][2] = "nowhere";  // not in the media pool: no message
+  e.project().ProjectModified = false;
+  e.PressState(4);
+  e.PressState(1);
+  e.PressState(4);
+  QTest::qWait(20);
+  EXPECT_EQ(e.editor.messages.errors, QStringList{QString::fromStdString((e.media / "gone.png").string()) + " is not existent."});
+  EXPECT_EQ(e.cursors().frames[4][1], "gone");
+  EXPECT_EQ(e.cursors().frames[4][2], "nowhere");
+  EXPECT_TRUE(e.window->frameView().view()->picture().isNull());
+  e.window->PreviewTick();
+  EXPECT_TRUE(e.window->animationView().view()->picture().isNull());
+  EXPECT_FALSE(e.project().ProjectModified);
 }
 
 }  // namespace
