@@ -179,28 +179,26 @@ void CursorWindow::ShowCurrentFrame() {
   RestartPreviewIfChanged();
 }
 
+std::vector<std::string> CursorWindow::PreviewContent() const {
+  std::vector<std::string> content;
+  if (!editor().Shown()) return content;
+  const int state = editor().state();
+  content.push_back(common::IntToStr(state));
+  content.push_back(common::IntToStr(editor().animation().Speed(state)));
+  for (int f = 1; f <= Rmouse::FramesPerState; ++f) content.push_back(editor().animation().Frame(state, f).image[0].name);
+  return content;
+}
+
 void CursorWindow::RestartPreviewIfChanged() {
-  std::vector<std::string> shows;
-  if (editor().Shown()) {
-    const int state = editor().state();
-    shows.push_back(common::IntToStr(state));
-    shows.push_back(common::IntToStr(editor().animation().Speed(state)));
-    for (int f = 1; f <= Rmouse::FramesPerState; ++f) shows.push_back(editor().animation().Frame(state, f).image[0].name);
-  }
-  if (shows != previewShows_) RestartPreview();
+  if (PreviewContent() != previewShows_) RestartPreview();
 }
 
 void CursorWindow::RestartPreview() {
   preview_.stop();
   mainimage_->ShowPicture(QImage());
-  previewShows_.clear();
+  previewShows_ = PreviewContent();
   if (!editor().Shown()) return;
-  const int state = editor().state();
-  previewShows_.push_back(common::IntToStr(state));
-  previewShows_.push_back(common::IntToStr(editor().animation().Speed(state)));
-  for (int f = 1; f <= Rmouse::FramesPerState; ++f)
-    previewShows_.push_back(editor().animation().Frame(state, f).image[0].name);
-  const int interval = cursors_.RestartAnimation(state);
+  const int interval = cursors_.RestartAnimation(editor().state());
   if (interval > 0) preview_.start(interval);
 }
 

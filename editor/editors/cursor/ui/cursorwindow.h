@@ -61,6 +61,7 @@ private:
   void StateCopyDropped(int target);
   // The animation started again when what it shows changed (state, images or speed).
   void RestartPreviewIfChanged();
+  std::vector<std::string> PreviewContent() const;
   void RestartPreview();
 
   CursorEditor cursors_;
