@@ -124,6 +124,10 @@ void CharacterWindow::BuildControls() {
 
   walkSpeedLabel_ = new QLabel(UiText(346), this);
   walkSpeedLabel_->setObjectName("Label9");
+  // The label has the narrow column right of the preview to itself.
+  QFont small = walkSpeedLabel_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  walkSpeedLabel_->setFont(small);
   walkspeed_ = new QComboBox(this);
   walkspeed_->setObjectName("walkspeed");
   for (int n = 1; n <= 9; ++n) walkspeed_->addItem(QString::number(n));
@@ -143,32 +147,32 @@ void CharacterWindow::BuildExtraPanel() {
   fontLabel_->move(8, 6);
   charfont_ = new QComboBox(extrapanel_);
   charfont_->setObjectName("charfont");
-  charfont_->setGeometry(8, 20, 180, 22);
+  charfont_->setGeometry(8, 20, 150, 22);
   walkSoundLabel_ = new QLabel(UiText(406), extrapanel_);
   walkSoundLabel_->setObjectName("walksoundlabel");
   walkSoundLabel_->move(8, 46);
   walksound_ = new QLineEdit(extrapanel_);
   walksound_->setObjectName("walksound");
-  walksound_->setGeometry(8, 60, 180, 22);
+  walksound_->setGeometry(8, 60, 150, 22);
   charzoom_ = new QLineEdit("100", extrapanel_);
   charzoom_->setObjectName("charzoom");
   charzoom_->setMaxLength(3);
-  charzoom_->setGeometry(200, 20, 36, 22);
+  charzoom_->setGeometry(166, 20, 36, 22);
   percent_ = new QLabel("%", extrapanel_);
-  percent_->move(240, 24);
+  percent_->move(206, 24);
   dontzoom_ = new QCheckBox(UiText(407), extrapanel_);
   dontzoom_->setObjectName("dontzoom");
-  dontzoom_->move(200, 46);
+  dontzoom_->move(166, 46);
   leftani_ = new QCheckBox(UiText(408), extrapanel_);
   leftani_->setObjectName("leftani");
-  leftani_->move(8, 88);
+  leftani_->move(8, 92);
   memres_ = new QCheckBox(UiText(426), extrapanel_);
   memres_->setObjectName("memres");
-  memres_->move(200, 66);
+  memres_->move(166, 92);
   ghostmode_ = new QCheckBox(UiText(548), extrapanel_);
   ghostmode_->setObjectName("ghostmode");
   ghostmode_->setToolTip(UiText(549));
-  ghostmode_->move(200, 88);
+  ghostmode_->move(166, 66);
   for (QWidget* w : std::initializer_list<QWidget*>{fontLabel_, walkSoundLabel_, percent_, dontzoom_, leftani_,
                                                     memres_, ghostmode_})
     w->adjustSize();

@@ -17,6 +17,7 @@
 #include "editor/editors/frames/ui/animationbar.h"
 #include "editor/editors/frames/ui/framepreview.h"
 #include "editor/pools/newentities.h"
+#include "editor/ui/framescriptdialog.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/nameentrydialog.h"
 #include "tests/editor/editors/frames/ui/frameeditorharness.h"
@@ -276,6 +277,15 @@ TEST(CharacterWindow, ActionMenuCopyPasteResetAndRename) {
   EXPECT_EQ(e.bob().extraNames[4], "jump");
   EXPECT_EQ(w.actionList().itemText(19), "jump");
   EXPECT_EQ(w.actionList().currentIndex(), 19);
+
+  // The frame script line's label names the action.
+  QTest::mouseDClick(&w.frameBar(), Qt::LeftButton, {}, QPoint(25, 10));
+  quendrel::FrameScriptDialog& dialog = e.editor.program().skriptzeile();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Label1->text(), "Scriptline for Frame jump/3  (bob)");
+  QTest::keyClicks(dialog.Edit1, "setnum(n; 1)");
+  QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+  EXPECT_EQ(e.bob().frames(20, 3).script, "setnum(n; 1)");
 
   // "free" empties the clipboard.
   e.Show("free");
