@@ -22,7 +22,6 @@
 #include "editor/languages/ui/soundlistpage.h"
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
-#include "editor/ui/companionstandin.h"
 #include "editor/ui/framescriptdialog.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/mainwindow.h"

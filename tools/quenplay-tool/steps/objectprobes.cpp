@@ -60,10 +60,8 @@ std::optional<std::string> Read(const ProbeContext& context, const std::string& 
 }
 
 std::vector<std::string> Usage() {
-  std::string names;
-  for (const auto& f : Fields()) names += (names.empty() ? "" : " ") + f.first;
-  return {"Objects[i].FIELD (" + names + "): object i of the current room; images as \"image1,image2\"",
-          "Rooms[r].objects[i].FIELD (" + names + ")"};
+  return {FieldForm("Objects[i].FIELD ", Fields()) + ": object i of the current room; images as \"image1,image2\"",
+          FieldForm("Rooms[r].objects[i].FIELD ", Fields())};
 }
 
 const ProbeRegistration registration{{Usage(), Read}};
