@@ -199,6 +199,16 @@ TEST(CharacterWindow, OptionsAndTheExtraPanel) {
   EXPECT_EQ(e.ann().walkSpeed, 9);
   w.fontList().setCurrentIndex(1);
   EXPECT_EQ(e.ann().font, 1);
+  // Rebuilt on activation: the chosen entry stays while the list still has it, else
+  // "Default" shows; the character's font number is not touched.
+  *e.project().Fonts.Edit(2) = {"Mono", false, false, 9};
+  w.RebuildFontList();
+  EXPECT_EQ(w.fontList().count(), 3);
+  EXPECT_EQ(w.fontList().currentText(), "1 - Arial (12)");
+  e.project().Fonts.Edit(1)->size = 14;
+  w.RebuildFontList();
+  EXPECT_EQ(w.fontList().currentIndex(), 0);
+  EXPECT_EQ(e.ann().font, 1);
   QTest::keyClicks(&w.walkSound(), "step");
   EXPECT_EQ(e.ann().walkSound, "step");
   w.flagBox(quendrel::CharacterEditor::Flag::Ghost).click();
