@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/character/ui/characterwindow.h"
 #include "editor/editors/cursor/ui/cursorwindow.h"
 #include "editor/editors/item/ui/itemwindow.h"
 #include "editor/editors/object/ui/objectwindow.h"
@@ -88,6 +89,7 @@ bool EditorProgram::Start() {
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
   form.RegisterMdiWindow("objbox", [](MainWindow& f) { return new ObjectWindow(f, *FindMdiWindow("objbox")); });
+  form.RegisterMdiWindow("charbox", [](MainWindow& f) { return new CharacterWindow(f, *FindMdiWindow("charbox")); });
   form.RegisterMdiWindow("itembox", [](MainWindow& f) { return new ItemWindow(f, *FindMdiWindow("itembox")); });
   form.RegisterMdiWindow("mausbox", [](MainWindow& f) { return new CursorWindow(f, *FindMdiWindow("mausbox")); });
   form.RegisterMdiWindow("skriptwindow", [this](MainWindow& f) {

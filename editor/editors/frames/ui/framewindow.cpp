@@ -256,7 +256,7 @@ void FrameWindow::ScriptLineClick() {
   if (!editor_.Shown() || !dialog) return;
   StopTest();
   const FrameLineTarget target{ScriptLineKind(), editor_.entry(), editor_.state(), editor_.frame()};
-  const std::string label = FrameLineLabel(common::IntToStr(editor_.state()), editor_.frame(), OwnerName());
+  const std::string label = FrameLineLabel(StateText(), editor_.frame(), OwnerName());
   // The main window and this window (inside it) wait for the line; the dialog enables both.
   mainForm_.setEnabled(false);
   QPointer<FrameWindow> self(this);
@@ -264,6 +264,8 @@ void FrameWindow::ScriptLineClick() {
     if (self) self->RedrawBars();
   });
 }
+
+std::string FrameWindow::StateText() const { return common::IntToStr(editor_.state()); }
 
 void FrameWindow::enterEvent(QEnterEvent* event) {
   MdiEditorWindow::enterEvent(event);

@@ -80,6 +80,9 @@ protected:
   // of the entry shown.
   virtual FrameLineTarget::Kind ScriptLineKind() const = 0;
   virtual std::string OwnerName() const = 0;
+  // How the frame script line's label names the current state: its number; a character's
+  // action by its name.
+  virtual std::string StateText() const;
   // The main window's status bar text while the pointer is over the window (a UI text).
   virtual int StatusHint() const = 0;
 
