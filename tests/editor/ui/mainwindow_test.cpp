@@ -28,7 +28,6 @@
 #include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
 #include "editor/editors/script/ui/scriptwindow.h"
-#include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/missingfilesdialog.h"
 #include "editor/ui/aboutbox.h"
@@ -249,7 +248,7 @@ TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
       return item->editor().Shown() ? quendrel::FromCp1252(p.Items[item->editor().entry()].name) : QString();
     if (auto* script = qobject_cast<quendrel::ScriptWindow*>(window))
       return quendrel::FromCp1252(script->CurrentScriptId());
-    return static_cast<quendrel::MdiStandIn*>(window)->Shown();
+    return QString();
   };
   p.ObjectRequest = "door";
   p.RoomRequest = "hall";
