@@ -143,6 +143,7 @@ TEST(CursorEditor, AClickPointSetInTheEditorReachesTheBuiltGame) {
   ASSERT_EQ(b.setupError, "");
   CursorEditor e(b.project);
   // The "use" cursor (state 3): its cross dragged 21 pixels right and 36 down from (0, 0).
+  b.project.MouseCursors.clickPoint[3] = {0, 0};
   e.DragCross(3, {21, 36});
   ASSERT_EQ(b.project.MouseCursors.clickPoint[3], (Point{7, 12}));
   e.ChooseCommand(3, e.CommandIndexOf(3));
@@ -159,7 +160,7 @@ TEST(CursorEditor, AClickPointSetInTheEditorReachesTheBuiltGame) {
   EXPECT_EQ(world->MouseCursors.clickPoint[3].x, 7);
   EXPECT_EQ(world->MouseCursors.clickPoint[3].y, 12);
   EXPECT_EQ(world->MouseCursors.command[3], 4) << "the verb of row 2";
-  EXPECT_EQ(world->MouseCursors.clickPoint[2].x, 0);
+  EXPECT_EQ(world->MouseCursors.clickPoint[2].x, 16) << "the demo's look cursor, untouched";
 }
 
 }  // namespace
