@@ -50,7 +50,7 @@ QStringList ToQt(const std::vector<std::string>& texts) {
 }  // namespace
 
 CharacterWindow::CharacterWindow(MainWindow& mainForm, const MdiWindowInfo& info)
-    : FrameWindow(mainForm, info, BarGeometry{1, 10}, kObjectFrameBar), character_(project(), editor()) {
+    : BoxFrameWindow(mainForm, info, BarGeometry{1, 10}, kObjectFrameBar), character_(project(), editor()) {
   chooseColour = [this](const QColor& initial) { return QColorDialog::getColor(initial, this); };
   extraShown_ = common::ReadConfigValue(kConfigFileName, mainForm.ConfigDir(), kExtraMenuKey) != "no";
   BuildControls();
@@ -179,28 +179,7 @@ void CharacterWindow::BuildExtraPanel() {
 }
 
 void CharacterWindow::BuildMenus() {
-  imagemenu_ = new QMenu(this);
-  imagemenu_->setObjectName("imagemenu");
-  QAction* removeImage = imagemenu_->addAction(UiText(235));
-  removeImage->setObjectName("Entfernen1");
-  connect(removeImage, &QAction::triggered, this, [this] {
-    editor().RemoveImage(selected_);
-    ShowCurrentFrame();
-    RedrawBars();
-  });
-
-  deletemenu_ = new QMenu(this);
-  deletemenu_->setObjectName("deletemenu");
-  QAction* scriptline = deletemenu_->addAction(UiText(552));
-  scriptline->setObjectName("Skriptzeile1");
-  connect(scriptline, &QAction::triggered, this, &FrameWindow::ScriptLineClick);
-  QAction* removeFrame = deletemenu_->addAction(UiText(235));
-  removeFrame->setObjectName("Entfernen2");
-  connect(removeFrame, &QAction::triggered, this, [this] {
-    editor().RemoveFrameImages();
-    ShowCurrentFrame();
-    RedrawBars();
-  });
+  BuildImageMenus();
 
   optionpopup_ = new QMenu(this);
   optionpopup_->setObjectName("optionpopup");
@@ -459,37 +438,9 @@ QMenu* CharacterWindow::FrameMenu() {
   return deletemenu_;
 }
 
-void CharacterWindow::DeleteKey() {
-  if (!editor().Current().Filled()) return;
-  editor().RemoveFrameImages();
-  ShowCurrentFrame();
-  RedrawBars();
-}
-
 std::string CharacterWindow::OwnerName() const { return project().Characters[editor().entry()].name; }
 
 std::string CharacterWindow::StateText() const { return ActionName(character_.Read(), editor().state()); }
-
-void CharacterWindow::ImagePressed(int slot, QMouseEvent* event) {
-  if (!editor().Shown()) return;
-  StopTest();
-  preview_->setFocus(Qt::MouseFocusReason);
-  const QPoint at = event->position().toPoint();
-  dragOrigin_ = {at.x(), at.y()};
-  selected_ = slot;
-  preview_->Select(slot);
-  if (event->button() == Qt::RightButton) Popup(imagemenu_);
-}
-
-void CharacterWindow::ImageMoved(int slot, QMouseEvent* event) {
-  if (!editor().Shown() || !(event->buttons() & Qt::LeftButton)) return;
-  FrameImageView* view = preview_->view(slot);
-  const QPoint at = event->position().toPoint();
-  const Point moved =
-      editor().MoveImage(slot, {view->x() + at.x() - dragOrigin_.x, view->y() + at.y() - dragOrigin_.y});
-  view->move(moved.x, moved.y);
-  preview_->frame(slot)->Surround(view->geometry());
-}
 
 void CharacterWindow::MarkerPressed(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
@@ -514,37 +465,6 @@ void CharacterWindow::MarkMoved(QMouseEvent* event) {
   const BoxSize box = editor().Shown() ? editor().Box() : BoxSize{100, 100};
   mark_ = ClampCrossCorner({image4_->x() + at.x() - dragOrigin_.x, image4_->y() + at.y() - dragOrigin_.y}, box);
   image4_->move(mark_.x, mark_.y);
-}
-
-void CharacterWindow::PreviewKey(QKeyEvent* event) {
-  if (!editor().Shown() || selected_ == 0) return;
-  const int slot = selected_;
-  switch (event->key()) {
-    case Qt::Key_Left: editor().NudgeImage(slot, -1, 0); break;
-    case Qt::Key_Right: editor().NudgeImage(slot, 1, 0); break;
-    case Qt::Key_Up: editor().NudgeImage(slot, 0, -1); break;
-    case Qt::Key_Down: editor().NudgeImage(slot, 0, 1); break;
-    case Qt::Key_Delete:
-      editor().RemoveImage(slot);
-      RedrawBars();
-      break;
-    default: return;
-  }
-  ShowCurrentFrame();
-  selected_ = slot;
-  preview_->Select(slot);
-}
-
-void CharacterWindow::SizeTyped(QLineEdit* field) {
-  const std::string digits = DigitsOnly(ToCp1252(field->text()));
-  if (FromCp1252(digits) != field->text()) {
-    const int cursor = field->cursorPosition();
-    field->setText(FromCp1252(digits));
-    field->setCursorPosition(std::min(cursor, static_cast<int>(digits.size())));
-  }
-  if (!editor().Shown()) return;
-  StopTest();
-  project().ProjectModified = true;
 }
 
 void CharacterWindow::ApplySize() {

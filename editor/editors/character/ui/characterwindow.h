@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "editor/editors/character/charactereditor.h"
-#include "editor/editors/frames/ui/framewindow.h"
+#include "editor/editors/frames/ui/boxframewindow.h"
 #include "editor/model/slots.h"
 
 class QCheckBox;
@@ -29,17 +29,15 @@ class QWidget;
 
 namespace quendrel {
 
-class BoxPreview;
 class ColourSwatch;
 class PreviewMarker;
 
-class CharacterWindow : public FrameWindow {
+class CharacterWindow : public BoxFrameWindow {
   Q_OBJECT
 public:
   CharacterWindow(MainWindow& mainForm, const MdiWindowInfo& info);
 
   CharacterEditor& character() { return character_; }
-  BoxPreview& preview() const { return *preview_; }
   QGroupBox& groupBox() const { return *groupBox_; }
   QComboBox& actionList() const { return *aktionbox_; }
   QPushButton& customize() const { return *button1_; }
@@ -57,7 +55,6 @@ public:
   QLineEdit& zoomField() const { return *charzoom_; }
   QCheckBox& flagBox(CharacterEditor::Flag flag) const;
   bool ExtraPanelShown() const { return extraShown_; }
-  int SelectedImage() const { return selected_; }
 
   // The colour dialog; a test puts its own chooser in (an invalid colour is Cancel).
   std::function<QColor(const QColor& initial)> chooseColour;
@@ -81,7 +78,6 @@ protected:
   void TestStarted() override;
   void TestStopped() override;
   QMenu* FrameMenu() override;
-  void DeleteKey() override;
   FrameLineTarget::Kind ScriptLineKind() const override { return FrameLineTarget::Kind::Character; }
   std::string OwnerName() const override;
   std::string StateText() const override;
@@ -104,13 +100,9 @@ private:
   void UpdateWindow();
   void PlaceMarks();
   void PullMark();
-  void ImagePressed(int slot, QMouseEvent* event);
-  void ImageMoved(int slot, QMouseEvent* event);
   void MarkerPressed(QMouseEvent* event);
   void CrossMoved(QMouseEvent* event);
   void MarkMoved(QMouseEvent* event);
-  void PreviewKey(QKeyEvent* event);
-  void SizeTyped(QLineEdit* field);
   void ZoomTyped();
   void PickBackground();
   void RenameClick();
@@ -127,7 +119,6 @@ private:
   QLabel* colourLabel_ = nullptr;
   ColourSwatch* shape3_ = nullptr;
   QGroupBox* groupBox_ = nullptr;
-  BoxPreview* preview_ = nullptr;
   PreviewMarker* image3_ = nullptr;
   PreviewMarker* image4_ = nullptr;
   QToolButton* bitbtn1_ = nullptr;
@@ -145,13 +136,9 @@ private:
   QCheckBox* leftani_ = nullptr;
   QCheckBox* memres_ = nullptr;
   QCheckBox* ghostmode_ = nullptr;
-  QMenu* imagemenu_ = nullptr;
-  QMenu* deletemenu_ = nullptr;
   QMenu* optionpopup_ = nullptr;
   bool extraShown_ = true;
   bool activationHooked_ = false;
-  int selected_ = 0;
-  Point dragOrigin_;
   Point mark_{20, 20};
 };
 

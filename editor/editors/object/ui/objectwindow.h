@@ -12,7 +12,7 @@
 // selected and dragged with the mouse, nudged with the arrow keys and removed with Delete or
 // its menu. The box follows the size fields within 10 .. 3 x GameWidth and 10 .. 2 x GameHeight
 // and the window is laid out around it (LayoutObjectWindow).
-#include "editor/editors/frames/ui/framewindow.h"
+#include "editor/editors/frames/ui/boxframewindow.h"
 #include "editor/model/slots.h"
 
 class QCheckBox;
@@ -21,20 +21,15 @@ class QLineEdit;
 
 namespace quendrel {
 
-class BoxPreview;
-
-class ObjectWindow : public FrameWindow {
+class ObjectWindow : public BoxFrameWindow {
   Q_OBJECT
 public:
   ObjectWindow(MainWindow& mainForm, const MdiWindowInfo& info);
 
-  BoxPreview& preview() const { return *preview_; }
   QGroupBox& groupBox() const { return *groupBox_; }
   QLineEdit& widthField() const { return *editwidth_; }
   QLineEdit& heightField() const { return *editheight_; }
   QCheckBox& lighten() const { return *effectadd_; }
-  // The selected image of the preview: 1, 2 or 0 for none.
-  int SelectedImage() const { return selected_; }
 
   // The size fields applied (Enter or leaving a field).
   void ApplySize();
@@ -47,7 +42,6 @@ protected:
   void TestStarted() override;
   void TestStopped() override;
   QMenu* FrameMenu() override;
-  void DeleteKey() override;
   bool FitImages() const override;
   void BoxFitted() override;
   FrameLineTarget::Kind ScriptLineKind() const override { return FrameLineTarget::Kind::Object; }
@@ -62,12 +56,7 @@ private:
   // The window laid out for the size fields' box.
   void UpdateWindow();
   void ShowSizeFields();
-  void ImagePressed(int slot, QMouseEvent* event);
-  void ImageMoved(int slot, QMouseEvent* event);
-  void PreviewKey(QKeyEvent* event);
-  void SizeTyped(QLineEdit* field);
 
-  BoxPreview* preview_ = nullptr;
   QGroupBox* groupBox_ = nullptr;
   QLabel* dropLabel_ = nullptr;
   QLabel* dropHere_ = nullptr;
@@ -76,10 +65,6 @@ private:
   QLineEdit* editwidth_ = nullptr;
   QLineEdit* editheight_ = nullptr;
   QCheckBox* effectadd_ = nullptr;
-  QMenu* imagemenu_ = nullptr;
-  QMenu* deletemenu_ = nullptr;
-  int selected_ = 0;
-  Point dragOrigin_;
 };
 
 }  // namespace quendrel
