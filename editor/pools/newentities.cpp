@@ -1,6 +1,7 @@
 #include "editor/pools/newentities.h"
 
 #include "common/text/numbers.h"
+#include "editor/editors/character/characterrules.h"
 #include "editor/texts/uitexts.h"
 
 namespace quendrel {
@@ -25,11 +26,11 @@ void SetNewCharacter(Rcharacter& c, int32_t gameWidth, int32_t gameHeight) {
   c.startZoom = 100;
   for (int i = 1; i <= 16; ++i) c.extraNames[i] = "Extra " + common::IntToStr(i);
   for (int i = 17; i <= Rcharacter::ExtraActions; ++i) c.extraNames[i] = GetLangText(410 + i - 17);
-  const auto w = static_cast<uint16_t>(common::Round(0.1875 * gameWidth));
-  const auto h = static_cast<uint16_t>(common::Round(0.4166 * gameHeight));
-  c.width.Fill(w);
-  c.height.Fill(h);
-  c.footpoint.Fill(Point{w / 2, h - 1});
+  // Every action gets the box and footpoint the character editor's reset gives.
+  const BoxSize box = ResetActionBox(gameWidth, gameHeight);
+  c.width.Fill(static_cast<uint16_t>(box.width));
+  c.height.Fill(static_cast<uint16_t>(box.height));
+  c.footpoint.Fill(ResetFootpoint(box));
 }
 
 void SetNewRoom(Rroom& room, int32_t gameWidth, int32_t gameHeight) {

@@ -8,6 +8,10 @@
 #include <cstdio>
 
 #include "editor/editors/fonts/ui/fontwindow.h"
+#include "editor/editors/character/ui/characterwindow.h"
+#include "editor/editors/cursor/ui/cursorwindow.h"
+#include "editor/editors/item/ui/itemwindow.h"
+#include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/preview/ui/devicemediabackend.h"
 #include "editor/editors/preview/ui/previewwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
@@ -19,7 +23,6 @@
 #include "editor/languages/ui/soundlistpage.h"
 #include "editor/languages/ui/languagetool.h"
 #include "editor/shell/configfolder.h"
-#include "editor/ui/companionstandin.h"
 #include "editor/ui/framescriptdialog.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/mainwindow.h"
@@ -85,6 +88,10 @@ bool EditorProgram::Start() {
   mainForm_ = std::make_unique<MainWindow>(setup);
   MainWindow& form = *mainForm_;
   form.RegisterMdiWindow("room", [this](MainWindow& f) { return new RoomWindow(f, *FindMdiWindow("room"), roomState_); });
+  form.RegisterMdiWindow("objbox", [](MainWindow& f) { return new ObjectWindow(f, *FindMdiWindow("objbox")); });
+  form.RegisterMdiWindow("charbox", [](MainWindow& f) { return new CharacterWindow(f, *FindMdiWindow("charbox")); });
+  form.RegisterMdiWindow("itembox", [](MainWindow& f) { return new ItemWindow(f, *FindMdiWindow("itembox")); });
+  form.RegisterMdiWindow("mausbox", [](MainWindow& f) { return new CursorWindow(f, *FindMdiWindow("mausbox")); });
   form.RegisterMdiWindow("skriptwindow", [this](MainWindow& f) {
     return new ScriptWindow(f, *FindMdiWindow("skriptwindow"), scriptState_);
   });

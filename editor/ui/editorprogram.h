@@ -20,7 +20,6 @@ class QWidget;
 
 namespace quendrel {
 
-class CompanionStandIn;
 class FontWindow;
 class FrameScriptDialog;
 class VerbsWindow;

@@ -1,11 +1,12 @@
 #include "editor/ui/framescriptdialog.h"
 
-#include <QFrame>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/ui/lineprompt.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/uitext.h"
 
@@ -15,29 +16,15 @@ FrameScriptDialog::FrameScriptDialog(Project& project, MainWindow& mainForm)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), project_(project), mainForm_(mainForm) {
   setObjectName("skriptzeile");
   setFixedSize(440, 81);
-  auto* panel = new QFrame(this);
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Sunken);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(panel);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
-  Label1 = new QLabel(panel);
-  Label1->setObjectName("Label1");
+  const LinePrompt prompt = BuildLinePrompt(this);
+  Label1 = prompt.label;
+  Edit1 = prompt.edit;
+  Button1 = prompt.button;
   QFont font = Label1->font();
-  font.setBold(true);
   font.setUnderline(true);
   Label1->setFont(font);
-  Edit1 = new QLineEdit(panel);
-  Edit1->setObjectName("Edit1");
   Edit1->setFixedWidth(430);
-  Button1 = new QPushButton(UiText(182), panel);
-  Button1->setObjectName("Button1");
-  layout->addWidget(Label1);
-  layout->addWidget(Edit1);
-  layout->addWidget(Button1, 0, Qt::AlignLeft);
+  prompt.layout->setAlignment(Button1, Qt::AlignLeft);
   connect(Button1, &QPushButton::clicked, this, &FrameScriptDialog::Button1Click);
   connect(Edit1, &QLineEdit::returnPressed, this, &FrameScriptDialog::Button1Click);
 }

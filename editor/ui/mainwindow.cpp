@@ -28,7 +28,7 @@
 #include "platform/fs/diskname.h"
 #include "editor/ui/mainbuildhost.h"
 #include "editor/ui/mainpoolhost.h"
-#include "editor/ui/mdistandin.h"
+#include "editor/ui/mdieditorwindow.h"
 #include "editor/ui/qtbuildprompter.h"
 #include "editor/ui/aboutbox.h"
 #include "editor/ui/busypopup.h"
@@ -111,9 +111,6 @@ MainWindow::MainWindow(const Setup& setup)
   BuildLayout();
   ConnectActions();
   ShowLanguageChecks();
-
-  for (const MdiWindowInfo& info : kMdiWindows)
-    factories_[info.formName] = [&info](MainWindow& form) { return new MdiStandIn(form, info); };
 
   // The script window's command words come from the checker's command table.
   std::vector<std::string> commands;
@@ -317,7 +314,9 @@ void MainWindow::WindowToggle(const MdiWindowInfo& info) {
 }
 
 void MainWindow::CreateMdiWindow(const MdiWindowInfo& info) {
-  MdiEditorWindow* window = factories_.at(info.formName)(*this);
+  const auto factory = factories_.find(info.formName);
+  if (factory == factories_.end()) return;  // no window registered under that name
+  MdiEditorWindow* window = factory->second(*this);
   QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setObjectName(info.formName);

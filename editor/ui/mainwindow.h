@@ -6,7 +6,7 @@
 // it when it closes. It owns the game builder behind "Create Game..." and its timer `delay`.
 //
 // The MDI editor windows are made by factories registered per form name (RegisterMdiWindow);
-// until a real window is registered, a stand-in that shows its mailbox requests takes its place.
+// the editor program registers all seven at start.
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>

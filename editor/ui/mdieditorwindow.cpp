@@ -35,6 +35,7 @@ Project& MdiEditorWindow::project() const { return mainForm_.project(); }
 void MdiEditorWindow::PollMailbox() {
   Project& p = project();
   if (p.EditorBusy) return;
+  BeforeMailbox();
   if (info_.mailbox) {
     const MailboxRequest request = TakeMailboxRequest(p.*(info_.mailbox), p, info_.formName);
     if (request.kind == MailboxRequest::Kind::Show)

@@ -8,7 +8,8 @@
 //   ("-1" or no value keeps the window's default) and the frame is placed there when first
 //   shown; both are written from the frame's position when the window closes.
 // - Mailbox: the window's timer (kMdiWindows: 200 ms for the room editor, 250 ms otherwise)
-//   polls its request mailbox. While the editor is busy a tick does nothing. Otherwise an empty
+//   polls its request mailbox. While the editor is busy a tick does nothing. Otherwise
+//   BeforeMailbox runs; then an empty
 //   mailbox does nothing, "free" and names the project does not hold call ResetRequest, any
 //   other text calls ShowRequest; the mailbox is emptied; then TimerTick runs.
 // - Closing: FormClose (the window's own further keys), the position keys, then the main window
@@ -56,6 +57,9 @@ public:
   int PendingMessages() const { return static_cast<int>(pending_.size()); }
 
 protected:
+  // Runs on every tick that was not skipped, before the mailbox is looked at (the character
+  // editor takes the name entry's reply first).
+  virtual void BeforeMailbox() {}
   // A mailbox asked to show `name` (it exists in the project).
   virtual void ShowRequest(const std::string& name) { (void)name; }
   // A mailbox said "free", or named something the project does not hold.

@@ -1,17 +1,15 @@
 #include "editor/ui/nameentrydialog.h"
 
-#include <QFont>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include "editor/editors/entries/nameentry.h"
 #include "editor/languages/translationslots.h"
+#include "editor/ui/lineprompt.h"
 #include "editor/ui/uimessages.h"
 #include "editor/ui/uitext.h"
 
@@ -21,28 +19,11 @@ NameEntryDialog::NameEntryDialog(Project& project, UiMessages& messages)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), project_(project), messages_(messages) {
   setObjectName("texteingabe");
   setFixedSize(157, 79);
-  auto* panel = new QFrame(this);
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Sunken);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(panel);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
-  Label1 = new QLabel(panel);
-  Label1->setObjectName("Label1");
-  QFont bold = Label1->font();
-  bold.setBold(true);
-  Label1->setFont(bold);
-  Edit1 = new QLineEdit(panel);
-  Edit1->setObjectName("Edit1");
+  const LinePrompt prompt = BuildLinePrompt(this);
+  Label1 = prompt.label;
+  Edit1 = prompt.edit;
+  Button1 = prompt.button;
   Edit1->installEventFilter(this);
-  Button1 = new QPushButton(UiText(182), panel);
-  Button1->setObjectName("Button1");
-  layout->addWidget(Label1);
-  layout->addWidget(Edit1);
-  layout->addWidget(Button1);
   connect(Button1, &QPushButton::clicked, this, &NameEntryDialog::Button1Click);
   connect(Edit1, &QLineEdit::returnPressed, this, &NameEntryDialog::Button1Click);
 }

@@ -3,7 +3,6 @@
 // script command and loaded again.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,6 @@
 namespace {
 
 using testsupport::TempDir;
-
-struct ToolOutput {
-  int status = 0;
-  std::string out;
-};
 
 struct HallGame {
   HallGame() {
@@ -32,22 +26,10 @@ struct HallGame {
     EXPECT_TRUE(startupfixture::WriteGameFolder(dir / "game", game));
   }
 
-  // The tool on the game with the events and arguments; stdout, and stderr into a file.
-  ToolOutput Steps(int steps, const std::string& events, const std::vector<std::string>& options) {
+  // The tool on the game with the events and arguments.
+  toolrun::ToolRun Steps(int steps, const std::string& events, const std::vector<std::string>& options) {
     EXPECT_TRUE(testsupport::WriteFileBytes(dir / "events.txt", events));
-    std::string command = toolrun::ToolCommand(dir.path()) + " steps '" +
-                          (dir / "game").string() + "' " + std::to_string(steps) + " --events '" +
-                          (dir / "events.txt").string() + "'";
-    for (const std::string& option : options) command += " '" + option + "'";
-    command += " 2>'" + (dir / "stderr.txt").string() + "'";
-    ToolOutput run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return toolrun::Steps(dir, steps, options);
   }
 
   TempDir dir;
@@ -56,7 +38,7 @@ struct HallGame {
 TEST(KeySteps, ConsoleKeyAndATypedCommandWithTheDeveloperSwitch) {
   HallGame game;
   const std::string events = "step 2 key 220\nstep 3 type room hall\\n\nstep 4 type object x\\n\n";
-  const ToolOutput run =
+  const toolrun::ToolRun run =
       game.Steps(5, events, {"--print", "console", "--print", "ConsoleOpen", "--", "-devmode"});
   ASSERT_EQ(run.status, 0);
   const std::string room =
@@ -67,7 +49,7 @@ TEST(KeySteps, ConsoleKeyAndATypedCommandWithTheDeveloperSwitch) {
   EXPECT_NE(run.out.find("ConsoleOpen=1"), std::string::npos) << run.out;
 
   // Without developer mode the key opens nothing and the typing goes nowhere.
-  const ToolOutput player = game.Steps(5, events, {"--print", "console", "--print", "ConsoleOpen"});
+  const toolrun::ToolRun player = game.Steps(5, events, {"--print", "console", "--print", "ConsoleOpen"});
   ASSERT_EQ(player.status, 0);
   EXPECT_EQ(player.out.find("room hall"), std::string::npos) << player.out;
   EXPECT_NE(player.out.find("ConsoleOpen=0"), std::string::npos) << player.out;
@@ -75,7 +57,7 @@ TEST(KeySteps, ConsoleKeyAndATypedCommandWithTheDeveloperSwitch) {
 
 TEST(KeySteps, SavedByAScriptAndLoadedBack) {
   HallGame game;
-  const ToolOutput run = game.Steps(
+  const toolrun::ToolRun run = game.Steps(
       6,
       "step 3 command savegame(3)\nstep 4 command setnum(apples;9)\nstep 5 command loadgame(3)\n",
       {"--print", "num:apples", "--print", "console"});

@@ -179,4 +179,38 @@ TEST(PointerGame, FramesShowTheCursorAndTheActionLine) {
   EXPECT_FALSE(white(320 - 49, 450));
 }
 
+// "--at K FILE" writes the picture after frame K as well: the cursor moved by the events of
+// step 5 is not there yet after frame 3 and is after frame 6. K outside 1..N is refused.
+TEST(PointerGame, FramesWritesThePicturesOfEarlierFrames) {
+  DoorGame game;
+  const fs::path early = game.dir / "early.png", last = game.dir / "last.png";
+  std::string out;
+  const struct {
+    std::vector<std::string> at;
+    int status;
+  } cases[] = {
+      {{"--at", "0", early.string()}, 2},
+      {{"--at", "7", early.string()}, 2},
+      {{"--at", "3"}, 2},
+      {{"--at", "3", early.string()}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at[1]);
+    std::vector<std::string> arguments = {"frames", game.folder.string(), "6", last.string(), "--events",
+                                          game.events.string()};
+    arguments.insert(arguments.end(), c.at.begin(), c.at.end());
+    EXPECT_EQ(toolrun::RunTool(arguments, game.dir / "out.txt", out), c.status) << out;
+    EXPECT_EQ(fs::exists(early), c.status == 0);
+  }
+  platform::Image before, after;
+  ASSERT_TRUE(platform::DecodePng(testsupport::ReadFileBytes(early), before));
+  ASSERT_TRUE(platform::DecodePng(testsupport::ReadFileBytes(last), after));
+  const auto white = [](const platform::Image& image, int x, int y) {
+    const std::uint8_t* p = image.pixel(x, y);
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+  };
+  EXPECT_FALSE(white(before, 368, 176));
+  EXPECT_TRUE(white(after, 368, 176));
+}
+
 }  // namespace

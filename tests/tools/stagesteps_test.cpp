@@ -43,10 +43,7 @@ struct TwoRooms {
   }
 
   ToolRun Steps(int steps, const std::vector<std::string>& options) {
-    std::vector<std::string> arguments = {(dir / "game").string(), std::to_string(steps),
-                                          "--events", (dir / "events.txt").string()};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    return Tool(arguments, dir);
+    return toolrun::Steps(dir, steps, options);
   }
 
   TempDir dir;

@@ -54,4 +54,12 @@ inline ToolRun Tool(const std::vector<std::string>& arguments, const testsupport
   return run;
 }
 
+// The steps of the game in dir/game with the events of dir/events.txt, then `options`.
+inline ToolRun Steps(const testsupport::TempDir& dir, int steps, const std::vector<std::string>& options) {
+  std::vector<std::string> arguments = {(dir / "game").string(), std::to_string(steps), "--events",
+                                        (dir / "events.txt").string()};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  return Tool(arguments, dir);
+}
+
 }  // namespace toolrun

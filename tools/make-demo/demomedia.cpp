@@ -10,53 +10,11 @@
 #include "platform/image/image.h"
 #include "platform/image/jpegcodec.h"
 #include "platform/image/pngcodec.h"
+#include "tools/make-demo/demopictures.h"
 
 namespace quendrel::demo {
 
 namespace {
-
-using Paint = std::uint32_t (*)(int x, int y, int w, int h);  // RGBA, red in the low byte
-
-std::uint32_t Rgba(int r, int g, int b, int a) {
-  return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16 |
-         static_cast<std::uint32_t>(a) << 24;
-}
-
-platform::Image Picture(int w, int h, Paint paint) {
-  platform::Image image = platform::MakeImage(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t c = paint(x, y, w, h);
-      std::uint8_t* px = image.pixel(x, y);
-      for (int k = 0; k < 4; ++k) px[k] = static_cast<std::uint8_t>(c >> (8 * k));
-    }
-  return image;
-}
-
-// A filled ellipse on a transparent ground, for sprites.
-std::uint32_t Sprite(int x, int y, int w, int h, int r, int g, int b) {
-  const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
-  return dx * dx + dy * dy <= 1.0 ? Rgba(r, g, b, 255) : Rgba(0, 0, 0, 0);
-}
-
-struct PictureSpec {
-  const char* name;
-  const char* ext;  // ".png" or ".jpg"
-  int w, h;
-  Paint paint;
-};
-
-const PictureSpec kPictures[] = {
-    {"hall", ".png", 640, 480, [](int x, int y, int, int) { return Rgba(90 + x / 8, 60 + y / 8, 40, 255); }},
-    {"garden", ".png", 640, 480, [](int x, int y, int, int) { return Rgba(40, 120 + y / 5, 60 + x / 10, 255); }},
-    {"cellar", ".jpg", 640, 480, [](int x, int y, int, int) { return Rgba(30 + (x ^ y) % 40, 30, 50 + y / 12, 255); }},
-    {"door", ".png", 80, 160, [](int x, int y, int w, int h) { return Sprite(x, y, w, h, 120, 70, 20); }},
-    {"lamp", ".png", 32, 48, [](int x, int y, int w, int h) { return Sprite(x, y, w, h, 250, 220, 90); }},
-    {"hero", ".png", 48, 96, [](int x, int y, int w, int h) { return Sprite(x, y, w, h, 40, 80, 200); }},
-    {"guide", ".png", 48, 96, [](int x, int y, int w, int h) { return Sprite(x, y, w, h, 200, 60, 60); }},
-    {"key", ".png", 32, 32, [](int x, int y, int w, int h) { return Sprite(x, y, w, h, 230, 200, 40); }},
-    {"arrow", ".png", 24, 24, [](int x, int y, int, int) { return x + y < 24 ? Rgba(255, 255, 255, 255) : Rgba(0, 0, 0, 0); }},
-};
 
 void Put16(std::string& s, unsigned v) {
   s += static_cast<char>(v & 0xFF);
@@ -114,15 +72,15 @@ bool Run(const std::vector<std::string>& argv) {
 }  // namespace
 
 bool WriteDemoMedia(const std::filesystem::path& folder, DemoMedia& media, std::string& error) {
-  for (const PictureSpec& spec : kPictures) {
-    const platform::Image image = Picture(spec.w, spec.h, spec.paint);
+  for (const DemoPicture& picture : DemoPictures()) {
     std::string bytes;
-    const bool jpeg = std::string(spec.ext) == ".jpg";
-    if (!(jpeg ? platform::EncodeJpeg(image, 85, bytes, &error) : platform::EncodePng(image, bytes, &error)))
+    const bool jpeg = picture.ext == ".jpg";
+    if (!(jpeg ? platform::EncodeJpeg(picture.image, 90, bytes, &error)
+               : platform::EncodePng(picture.image, bytes, &error)))
       return false;
-    const std::filesystem::path file = folder / (std::string(spec.name) + spec.ext);
+    const std::filesystem::path file = folder / (picture.name + picture.ext);
     if (!common::ReplaceFile(file, bytes, &error)) return false;
-    media.images.push_back({spec.name, file});
+    media.images.push_back({picture.name, file});
   }
   const struct { const char* name; double hz, seconds; } sounds[] = {{"step", 180, 0.15}, {"creak", 90, 0.6}};
   for (const auto& s : sounds) {

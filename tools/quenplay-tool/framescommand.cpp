@@ -2,10 +2,12 @@
 // frame loop with its logic steps on a hidden screen (one step a frame) and writes the last
 // picture as a PNG file. Like a running game it makes saves/, data/temp and ichlaufe.txt and
 // removes the last two at the end. The events of an events file (the steps tool's) are applied
-// before the frame whose step they name, so a run can point, click and capture.
+// before the frame whose step they name, so a run can point, click and capture; "--at K FILE"
+// writes the picture after frame K as well, so one run can capture several moments.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ namespace quenplaytool {
 
 namespace {
 
-constexpr const char* kUsage = "usage: quenplay-tool frames GAMEDIR N OUT.png [--events FILE]\n";
+constexpr const char* kUsage =
+    "usage: quenplay-tool frames GAMEDIR N OUT.png [--events FILE] [--at K FILE.png]...\n";
 
 // The game on the hidden screen, as the events see it.
 class ScreenGame final : public quenplay::RunningGame {
@@ -39,7 +42,7 @@ class ScreenGame final : public quenplay::RunningGame {
 }  // namespace
 
 int RunFrames(const Arguments& arguments) {
-  if (arguments.size() != 3 && !(arguments.size() == 5 && arguments[3] == "--events")) {
+  if (arguments.size() < 3) {
     std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
@@ -49,10 +52,24 @@ int RunFrames(const Arguments& arguments) {
     return 2;
   }
   std::vector<StepEvent> events;
-  if (arguments.size() == 5) {
-    auto read = ReadEvents(arguments[4]);
-    if (!read) return 1;
-    events = std::move(*read);
+  std::map<int, std::filesystem::path> earlier;
+  for (std::size_t i = 3; i < arguments.size(); ++i) {
+    if (arguments[i] == "--events" && i + 1 < arguments.size()) {
+      auto read = ReadEvents(arguments[++i]);
+      if (!read) return 1;
+      events = std::move(*read);
+    } else if (arguments[i] == "--at" && i + 2 < arguments.size()) {
+      const auto at = common::StrToInt(arguments[i + 1]);
+      if (!at || *at < 1 || *at > *frames) {
+        std::fprintf(stderr, "quenplay-tool frames: --at K must be a frame from 1 to N\n");
+        return 2;
+      }
+      earlier[*at] = arguments[i + 2];
+      i += 2;
+    } else {
+      std::fprintf(stderr, "%s", kUsage);
+      return 2;
+    }
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
@@ -72,7 +89,7 @@ int RunFrames(const Arguments& arguments) {
   };
   std::string error;
   const int code =
-      quenplay::CaptureFrames(std::move(options), *frames, arguments[2], &error, beforeFrame);
+      quenplay::CaptureFrames(std::move(options), *frames, arguments[2], &error, beforeFrame, earlier);
   if (code != quenplay::kExitOk) {
     std::fprintf(stderr, "quenplay-tool frames: %s\n", error.c_str());
     return 1;

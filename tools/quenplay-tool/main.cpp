@@ -14,8 +14,8 @@ const quenplaytool::Command kCommands[] = {
     {"steps", "GAMEDIR N [--events FILE] [--seed S] [--print FIELD]... [--trace] [-- ENGINE-SWITCHES...]",
      "runs N logic steps headless with the pointer and key events of FILE; prints the fields",
      quenplaytool::RunSteps},
-    {"frames", "GAMEDIR N OUT.png [--events FILE]",
-     "runs N frames on a hidden screen and writes the last picture as a PNG file",
+    {"frames", "GAMEDIR N OUT.png [--events FILE] [--at K FILE.png]...",
+     "runs N frames on a hidden screen and writes the last picture (and that of each frame K) as a PNG file",
      quenplaytool::RunFrames},
 };
 

@@ -48,7 +48,7 @@ TEST(GameBuilderRefusals, NothingIsWrittenAndTheMessageTellsWhy) {
        [](const DemoBuild&) { return Text("You have to enter a cutscene as startscript."); }},
       {"start cutscene names no script", [](DemoBuild& b) { b.project.gamesetup.startskript = "outro"; },
        [](const DemoBuild&) { return Text("Start Cutscene : is not existent."); }},
-      {"task bar without a room", [](DemoBuild& b) { b.project.gamesetup.bedienfeld = true; },
+      {"task bar without a room", [](DemoBuild& b) { b.project.gamesetup.bedienraum.clear(); },
        [](const DemoBuild&) { return Text("You have to define a room for the taskbar."); }},
       {"coin interface without a room", [](DemoBuild& b) { b.project.gamesetup.CheckBox5 = true; },
        [](const DemoBuild&) { return Text("There has to be a room for the coin-interface."); }},

@@ -96,14 +96,18 @@ TEST(GameBuilder, BuildsTheDemoGameFolder) {
       std::vector<std::string> members;
     } expected[] = {
         {"game.dat", {"game.001 Defl:X", "game.002 Defl:X", "game.003 Defl:X", "game.004 Defl:X"}},
-        {"gfx.dat",
-         {"hall.png Stored", "garden.png Stored", "cellar.jpg Stored", "door.pnj Stored", "door.pna Stored",
-          "lamp.pnj Stored", "lamp.pna Stored", "hero.pnj Stored", "hero.pna Stored", "guide.pnj Stored",
-          "guide.pna Stored", "key.pnj Stored", "key.pna Stored", "arrow.pnj Stored", "arrow.pna Stored"}},
         {"sfx.dat", {"step.wav Stored", "creak.wav Stored"}},
         {"fonts.dat", {"font.001 Stored"}},
     };
     for (const auto& e : expected) EXPECT_EQ(buildtest::UnzipListing(b.Data() / e.archive), e.members) << e.archive;
+    // Pictures with an alpha channel become a colour and alpha pair; the opaque ones, the JPEG
+    // and the paletted ones are stored as they are.
+    const std::vector<std::string> gfx = buildtest::UnzipListing(b.Data() / "gfx.dat");
+    EXPECT_EQ(gfx.size(), b.media.images.size() + 25);
+    for (const char* member : {"hall.png Stored", "cellar.jpg Stored", "door.png Stored", "lamp.png Stored",
+                               "hero.pnj Stored", "hero.pna Stored", "key.pnj Stored", "key.pna Stored",
+                               "arrow.pnj Stored", "arrow.pna Stored"})
+      EXPECT_NE(std::find(gfx.begin(), gfx.end(), member), gfx.end()) << member;
     if (withMusic) {
       EXPECT_EQ(buildtest::UnzipListing(b.Data() / "music.dat"), std::vector<std::string>{"theme.ogg Stored"});
     }
@@ -111,14 +115,14 @@ TEST(GameBuilder, BuildsTheDemoGameFolder) {
 
   // game.001 names the pair of an alpha PNG and keeps the others.
   const std::string settings = Member(b.Data() / "game.dat", "game.001");
-  EXPECT_NE(settings.find("door\r\n" + (b.mediaDir / "door.pnj").string() + "\r\n"), std::string::npos);
+  EXPECT_NE(settings.find("hero\r\n" + (b.mediaDir / "hero.pnj").string() + "\r\n"), std::string::npos);
   EXPECT_NE(settings.find("hall\r\n" + (b.mediaDir / "hall.png").string() + "\r\n"), std::string::npos);
   EXPECT_NE(Member(b.Data() / "game.dat", "game.003").find("speech(hero;|#00000#| \"Where am I?\")"), std::string::npos);
 
   // The pair gives back the PNG within the tolerance of two JPEGs of quality 96.
   platform::Image original, pair;
-  ASSERT_TRUE(platform::DecodeImage(testsupport::ReadFileBytes(b.mediaDir / "door.png"), "door.png", original));
-  ASSERT_TRUE(platform::DecodePair(Member(b.Data() / "gfx.dat", "door.pnj"), Member(b.Data() / "gfx.dat", "door.pna"),
+  ASSERT_TRUE(platform::DecodeImage(testsupport::ReadFileBytes(b.mediaDir / "arrow.png"), "arrow.png", original));
+  ASSERT_TRUE(platform::DecodePair(Member(b.Data() / "gfx.dat", "arrow.pnj"), Member(b.Data() / "gfx.dat", "arrow.pna"),
                                    pair));
   ASSERT_EQ(pair.width, original.width);
   ASSERT_EQ(pair.height, original.height);
@@ -139,18 +143,19 @@ TEST(GameBuilder, BuildsTheDemoGameFolder) {
   const quenplay::World& w = *built.world;
   EXPECT_EQ(w.RoomCount, 3);
   EXPECT_EQ(w.game.StartCutscene, "intro");
-  EXPECT_EQ(w.ImageCount, 10 + 9);
-  EXPECT_EQ(w.Images.exts[4], "pnj");
+  EXPECT_EQ(w.ImageCount, 10 + static_cast<int>(b.media.images.size()));
+  EXPECT_EQ(w.Images.exts[b.project.Images.FindExact("hero")], "pnj");
+  EXPECT_EQ(w.Images.exts[b.project.Images.FindExact("door")], "png");
   EXPECT_EQ(built.data.archivePassword, "");
   quenplay::MediaArchives archives(built.data.dataFolder, built.data.archivePassword);
   platform::RecordingCanvas canvas;
   std::vector<std::string> boxes;
   quenplay::ImageCache images(*built.world, archives, canvas, [&](const std::string& t) { boxes.push_back(t); });
-  images.loadimage("door");
-  const int slot = quenplay::FindImageSlot(w, "door");
+  images.loadimage("hero");
+  const int slot = quenplay::FindImageSlot(w, "hero");
   ASSERT_GT(slot, 0) << (boxes.empty() ? "" : boxes.front());
   EXPECT_TRUE(w.ImagePool[slot].hasAlpha);
-  EXPECT_EQ(w.ImagePool[slot].width, 80);
+  EXPECT_EQ(w.ImagePool[slot].width, 48);
   std::string fontError;
   EXPECT_TRUE(quenplay::LoadFonts(*built.world, archives, canvas, fontError)) << fontError;
 }
@@ -186,7 +191,7 @@ TEST(GameBuilder, MediaStoredWithBareFileNamesArePackedUnderThoseNames) {
     quendrel::mediaspeicher* table;
     const char* name;
     const char* file;
-  } bare[] = {{&b.project.Images, "door", "door.png"}, {&b.project.Images, "hall", "hall.png"},
+  } bare[] = {{&b.project.Images, "hero", "hero.png"}, {&b.project.Images, "hall", "hall.png"},
               {&b.project.Sounds, "creak", "creak.wav"}};
   for (const auto& m : bare) {
     fs::copy_file(b.mediaDir / m.file, b.projectDir / m.file);
@@ -200,12 +205,12 @@ TEST(GameBuilder, MediaStoredWithBareFileNamesArePackedUnderThoseNames) {
   const struct {
     const char* archive;
     const char* member;
-  } members[] = {{"gfx.dat", "door.pnj"}, {"gfx.dat", "door.pna"}, {"gfx.dat", "hall.png"}, {"sfx.dat", "creak.wav"}};
+  } members[] = {{"gfx.dat", "hero.pnj"}, {"gfx.dat", "hero.pna"}, {"gfx.dat", "hall.png"}, {"sfx.dat", "creak.wav"}};
   for (const auto& m : members) EXPECT_NE(Member(b.Data() / m.archive, m.member), "") << m.archive << " " << m.member;
   platform::ArchiveReader gfx;
   ASSERT_TRUE(gfx.OpenFile(b.Data() / "gfx.dat"));
   for (const auto& member : gfx.Members()) EXPECT_GT(member.name.size(), 4u) << "a member named by its extension alone";
-  EXPECT_NE(Member(b.Data() / "game.dat", "game.001").find("door\r\ndoor.pnj\r\n"), std::string::npos);
+  EXPECT_NE(Member(b.Data() / "game.dat", "game.001").find("hero\r\nhero.pnj\r\n"), std::string::npos);
 
   // The engine finds the pair under the image's name.
   Built built = LoadBuilt(b);
@@ -214,8 +219,8 @@ TEST(GameBuilder, MediaStoredWithBareFileNamesArePackedUnderThoseNames) {
   platform::RecordingCanvas canvas;
   std::vector<std::string> boxes;
   quenplay::ImageCache images(*built.world, archives, canvas, [&](const std::string& t) { boxes.push_back(t); });
-  images.loadimage("door");
-  const int slot = quenplay::FindImageSlot(*built.world, "door");
+  images.loadimage("hero");
+  const int slot = quenplay::FindImageSlot(*built.world, "hero");
   ASSERT_GT(slot, 0) << (boxes.empty() ? "" : boxes.front());
   EXPECT_TRUE(built.world->ImagePool[slot].hasAlpha);
 }

@@ -50,9 +50,9 @@ TEST(DemoProject, OpensWithItsMediaAndResavesByteIdentically) {
   EXPECT_TRUE(p.Rooms[1].doubleWalkmap);
   EXPECT_EQ(p.Rooms[1].walkmap.ScriptCount(), 1);
   EXPECT_EQ(p.Characters.UsedCount(), 2);
-  EXPECT_EQ(p.RoomChars[1].charName, p.RoomChars[2].charName);
-  EXPECT_NE(p.RoomChars[1].room, p.RoomChars[2].room);
-  EXPECT_NE(p.Objects[1].frames(2, 1).script.find(';'), std::string::npos);
+  EXPECT_EQ(p.RoomChars[1].room, p.RoomChars[2].room);
+  EXPECT_NE(p.Objects[2].frames(1, 2).script.find(';'), std::string::npos);
+  EXPECT_NE(p.Characters[1].frames(4, 1).script.find(';'), std::string::npos);
   EXPECT_EQ(p.Languages.UsedTranslations(), 2);
   EXPECT_EQ(p.gamesetup.startskript, p.Cutscenes[1].name);
   EXPECT_GE(p.Images.UsedCount(), 9);
@@ -75,8 +75,8 @@ TEST(DemoProject, OpensWithItsMediaAndResavesByteIdentically) {
   EXPECT_EQ(MemberTexts(dir / "again2.adv"), MemberTexts(demo));
 }
 
-// tools/run.sh in a copy of the tree whose build, package install, make-demo and editor are
-// stand-ins that note what they were asked.
+// tools/run.sh in a copy of the tree whose build, package install, make-demo, editor, builder
+// and game are stand-ins that note what they were asked.
 TEST(RunScript, MakesTheDemoOnlyWhenItIsMissingOrAskedTo) {
   testsupport::TempDir root;
   const fs::path release = root / "build/release";
@@ -91,6 +91,10 @@ TEST(RunScript, MakesTheDemoOnlyWhenItIsMissingOrAskedTo) {
       {root / "bin/cmake", "#!/bin/sh\nexit 0\n"},
       {release / "tools/make-demo", "#!/bin/sh\necho make-demo >> " + log + "\nmkdir -p \"$1\"\necho new > \"$1/Demo.adv\"\n"},
       {release / "editor/quendrel", "#!/bin/sh\necho \"quendrel $*\" >> " + log + "\n"},
+      // The builder's game notes the folder it runs in and its arguments.
+      {release / "tools/quendrel-tool",
+       "#!/bin/sh\necho \"quendrel-tool $*\" >> " + log + "\nmkdir -p \"$(dirname \"$3\")\"\n" +
+           "printf '#!/bin/sh\\necho \"game $(pwd) $*\" >> " + log + "\\n' > \"$3\"\nchmod +x \"$3\"\n"},
   };
   for (const auto& s : standIns) {
     ASSERT_TRUE(testsupport::WriteFileBytes(s.file, s.text));
@@ -101,11 +105,14 @@ TEST(RunScript, MakesTheDemoOnlyWhenItIsMissingOrAskedTo) {
     const char* name;
     const char* arguments;
     bool makesDemo;
-    std::string editor;  // the editor's command line
+    std::string started;  // what the editor or the game noted
   } runs[] = {
-      {"first run", "", true, demo.string()},
-      {"the demo is there", "-16bit", false, demo.string() + " -16bit"},
-      {"asked to make it anew", "--new-demo -16bit", true, demo.string() + " -16bit"},
+      {"first run", "", true, "quendrel " + demo.string() + "\n"},
+      {"the demo is there", "-16bit", false, "quendrel " + demo.string() + " -16bit\n"},
+      {"asked to make it anew", "--new-demo -16bit", true, "quendrel " + demo.string() + " -16bit\n"},
+      {"played", "--play -config", false,
+       "quendrel-tool build " + demo.string() + " " + (release / "demo-game/Demo").string() + "\ngame " +
+           (release / "demo-game").string() + " -window -config\n"},
   };
   for (const auto& r : runs) {
     SCOPED_TRACE(r.name);
@@ -114,7 +121,7 @@ TEST(RunScript, MakesTheDemoOnlyWhenItIsMissingOrAskedTo) {
     ASSERT_EQ(Shell("PATH=" + Quoted(root / "bin") + ":\"$PATH\" bash " + Quoted(root / "tools/run.sh") + " " +
                     r.arguments + " > /dev/null"),
               0);
-    const std::string expected = std::string(r.makesDemo ? "make-demo\n" : "") + "quendrel " + r.editor + "\n";
+    const std::string expected = std::string(r.makesDemo ? "make-demo\n" : "") + r.started;
     EXPECT_EQ(testsupport::ReadFileBytes(root / "log"), expected);
     EXPECT_EQ(testsupport::ReadFileBytes(demo), r.makesDemo ? "new\n" : "saved by the author\n");
   }

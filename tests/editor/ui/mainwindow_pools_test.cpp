@@ -64,15 +64,22 @@ TEST(MainWindowPools, TheTreesShowTheOpenedProject) {
   ASSERT_EQ(demo.form().windowTitle(), "Quendrel (Demo)");
   EXPECT_TRUE(demo.editor.messages.errors.isEmpty()) << demo.editor.messages.errors.join("\n").toStdString();
   EXPECT_EQ(Shown(*demo.form().gamepool()),
-            (QStringList{"1) CHARACTER: guide hero", "2) SCRIPTS: main Story Story/intro", "3) ITEMS: key oil",
-                         "4) OBJECTS: door lamp", "5) ROOMS: cellar garden hall"}));
+            (QStringList{"1) CHARACTER: guide hero",
+                         "2) SCRIPTS: main Story Story/guidetalk Story/intro Story/painting",
+                         "3) ITEMS: key oil", "4) OBJECTS: door lamp oilcan painting rustykey",
+                         "5) ROOMS: cellar hall taskbar"}));
   const QString music = demo.media.music.empty() ? "MUSIC:" : "MUSIC: theme";
+  // The pictures by name, as the pool sorts them.
+  QStringList pictures;
+  for (const auto& f : demo.media.images) pictures << QString::fromStdString(f.name);
+  pictures.sort();
+  ASSERT_TRUE(pictures.contains("hall") && pictures.contains("hero") && pictures.contains("cursorlook"));
   EXPECT_EQ(Shown(*demo.form().mediapool()),
-            (QStringList{"IMAGES: arrow cellar door garden guide hall hero key lamp", music, "SOUNDS: creak step",
-                         "VIDEO:"}));
-  EXPECT_EQ(demo.form().StatusText(0),
-            QString("IMAGES: 9 |SOUNDS: 2 |MUSIC: %1 |VIDEO: 0").arg(demo.media.music.size()));
-  EXPECT_EQ(demo.form().StatusText(1), "Item: 2 |Object: 2 |Character: 2 |Script: 2 |Room: 3");
+            (QStringList{"IMAGES: " + pictures.join(' '), music, "SOUNDS: creak step", "VIDEO:"}));
+  EXPECT_EQ(demo.form().StatusText(0), QString("IMAGES: %1 |SOUNDS: 2 |MUSIC: %2 |VIDEO: 0")
+                                           .arg(pictures.size())
+                                           .arg(demo.media.music.size()));
+  EXPECT_EQ(demo.form().StatusText(1), "Item: 2 |Object: 5 |Character: 2 |Script: 4 |Room: 3");
   EXPECT_FALSE(demo.editor.project().ProjectModified);
 }
 
@@ -86,17 +93,17 @@ TEST(MainWindowPools, InsertMenuAndToolBarAddEntriesAndOpenTheirWindows) {
   };
   const Case cases[] = {
       {"insertroom", quendrel::kRoomCategory, "Room1", "room",
-       "Item: 2 |Object: 2 |Character: 2 |Script: 2 |Room: 4"},
+       "Item: 2 |Object: 5 |Character: 2 |Script: 4 |Room: 4"},
       {"toolbarroom", quendrel::kRoomCategory, "Room1", "room",
-       "Item: 2 |Object: 2 |Character: 2 |Script: 2 |Room: 4"},
+       "Item: 2 |Object: 5 |Character: 2 |Script: 4 |Room: 4"},
       {"insertobject", quendrel::kObjectCategory, "Object1", "objbox",
-       "Item: 2 |Object: 3 |Character: 2 |Script: 2 |Room: 3"},
+       "Item: 2 |Object: 6 |Character: 2 |Script: 4 |Room: 3"},
       {"toolbarchar", quendrel::kCharacterCategory, "Character1", "charbox",
-       "Item: 2 |Object: 2 |Character: 3 |Script: 2 |Room: 3"},
+       "Item: 2 |Object: 5 |Character: 3 |Script: 4 |Room: 3"},
       {"insertitem", quendrel::kItemCategory, "Item1", "itembox",
-       "Item: 3 |Object: 2 |Character: 2 |Script: 2 |Room: 3"},
+       "Item: 3 |Object: 5 |Character: 2 |Script: 4 |Room: 3"},
       {"toolbarscript", quendrel::kScriptCategory, "Script1", "skriptwindow",
-       "Item: 2 |Object: 2 |Character: 2 |Script: 3 |Room: 3"},
+       "Item: 2 |Object: 5 |Character: 2 |Script: 5 |Room: 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -132,8 +139,9 @@ TEST(MainWindowPools, InsertSoundAddsTheChosenFiles) {
   EXPECT_EQ(Shown(*demo.form().mediapool())[2], "SOUNDS: creak Knock step");
   EXPECT_EQ(demo.editor.project().Sounds[3].name, "knock");
   EXPECT_TRUE(demo.editor.project().ProjectModified);
-  EXPECT_EQ(demo.form().StatusText(0),
-            QString("IMAGES: 9 |SOUNDS: 3 |MUSIC: %1 |VIDEO: 0").arg(demo.media.music.size()));
+  EXPECT_EQ(demo.form().StatusText(0), QString("IMAGES: %1 |SOUNDS: 3 |MUSIC: %2 |VIDEO: 0")
+                                           .arg(demo.media.images.size())
+                                           .arg(demo.media.music.size()));
 
   // A cancelled dialog adds nothing.
   demo.form().poolHost().mediaFilesDialog = [](const std::string&, const std::string&) {

@@ -24,9 +24,10 @@
 #include "editor/languages/ui/languagetool.h"
 #include "editor/pools/ui/gamepoolview.h"
 #include "editor/pools/ui/mediapoolview.h"
+#include "editor/editors/item/ui/itemwindow.h"
+#include "editor/editors/object/ui/objectwindow.h"
 #include "editor/editors/room/ui/roomwindow.h"
 #include "editor/editors/script/ui/scriptwindow.h"
-#include "editor/ui/mdistandin.h"
 #include "editor/ui/qtfileprompter.h"
 #include "editor/ui/missingfilesdialog.h"
 #include "editor/ui/aboutbox.h"
@@ -241,9 +242,13 @@ TEST(MainWindowWindows, EachWindowTakesItsOwnMailbox) {
     QWidget* window = editor.form().MdiChildByName(form);
     if (auto* room = qobject_cast<quendrel::RoomWindow*>(window))
       return room->state().RoomReady ? quendrel::FromCp1252(p.Rooms[room->state().EditedRoom].name) : QString();
+    if (auto* object = qobject_cast<quendrel::ObjectWindow*>(window))
+      return object->editor().Shown() ? quendrel::FromCp1252(p.Objects[object->editor().entry()].name) : QString();
+    if (auto* item = qobject_cast<quendrel::ItemWindow*>(window))
+      return item->editor().Shown() ? quendrel::FromCp1252(p.Items[item->editor().entry()].name) : QString();
     if (auto* script = qobject_cast<quendrel::ScriptWindow*>(window))
       return quendrel::FromCp1252(script->CurrentScriptId());
-    return static_cast<quendrel::MdiStandIn*>(window)->Shown();
+    return QString();
   };
   p.ObjectRequest = "door";
   p.RoomRequest = "hall";

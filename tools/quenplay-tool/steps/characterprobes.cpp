@@ -45,13 +45,7 @@ const std::map<std::string, std::function<std::string(const World&, int)>>& Fiel
 }
 
 std::vector<std::string> Usage() {
-  std::string line = "RoomChars[i].FIELD (";
-  bool first = true;
-  for (const auto& field : Fields()) {
-    line += (first ? "" : " ") + field.first;
-    first = false;
-  }
-  return {line + ")"};
+  return {FieldForm("RoomChars[i].FIELD ", Fields())};
 }
 
 std::optional<std::string> Read(const ProbeContext& context, const std::string& field) {

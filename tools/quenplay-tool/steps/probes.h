@@ -56,6 +56,13 @@ std::optional<std::string> ReadField(const ProbeContext& context, const std::str
 std::string Num(double value);
 // Lines joined by `separator` (list fields).
 std::string Joined(const std::vector<std::string>& lines, std::string_view separator = "\n");
+// A usage line naming the keys of a field table: `prefix` then "(key key ...)".
+template <class Table>
+std::string FieldForm(std::string prefix, const Table& fields) {
+  std::string names;
+  for (const auto& field : fields) names += (names.empty() ? "" : " ") + field.first;
+  return prefix + "(" + names + ")";
+}
 
 // A field written Table[index].rest: table name, index and rest; nothing for other forms.
 struct IndexedField {

@@ -57,13 +57,7 @@ std::vector<std::string> Usage() {
                         ? "ShownSpeech (\"name: text\" of each talking character, then the narrator's, joined by \" | \")"
                         : scalar.first);
   }
-  std::string line = "RoomChars[i].FIELD (";
-  bool first = true;
-  for (const auto& field : CharacterFields()) {
-    line += (first ? "" : " ") + field.first;
-    first = false;
-  }
-  lines.push_back(line + ")");
+  lines.push_back(FieldForm("RoomChars[i].FIELD ", CharacterFields()));
   return lines;
 }
 

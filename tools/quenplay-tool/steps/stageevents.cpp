@@ -10,6 +10,7 @@
 #include "common/text/numbers.h"
 #include "engine/app/headlessgame.h"
 #include "engine/world/world.h"
+#include "tools/quenplay-tool/steps/probes.h"
 #include "tools/quenplay-tool/steps/stepevents.h"
 
 namespace quenplaytool {
@@ -65,13 +66,7 @@ const std::map<std::string, Setter>& Setters() {
 }
 
 std::string Usage() {
-  std::string line = "set FIELD VALUE the field is set before the step (";
-  bool first = true;
-  for (const auto& [name, setter] : Setters()) {
-    line += (first ? "" : " ") + name;
-    first = false;
-  }
-  return line + ")";
+  return FieldForm("set FIELD VALUE the field is set before the step ", Setters());
 }
 
 void Set(EventContext& c, const StepEvent& e) {

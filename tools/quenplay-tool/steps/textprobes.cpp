@@ -68,13 +68,7 @@ const std::map<std::string, RowReader>& SlotFields() {
 std::vector<std::string> Usage() {
   std::vector<std::string> lines;
   for (const auto& scalar : Scalars()) lines.push_back(scalar.first);
-  std::string line = "TextLines[i].FIELD (";
-  bool first = true;
-  for (const auto& field : SlotFields()) {
-    line += (first ? "" : " ") + field.first;
-    first = false;
-  }
-  lines.push_back(line + ")");
+  lines.push_back(FieldForm("TextLines[i].FIELD ", SlotFields()));
   return lines;
 }
 

@@ -62,15 +62,7 @@ const std::map<std::string, TableReaders>& Tables() {
 std::vector<std::string> Usage() {
   std::vector<std::string> lines;
   for (const auto& scalar : Scalars()) lines.push_back(scalar.first);
-  for (const auto& [table, fields] : Tables()) {
-    std::string line = table + "[i].FIELD (";
-    bool first = true;
-    for (const auto& field : fields) {
-      line += (first ? "" : " ") + field.first;
-      first = false;
-    }
-    lines.push_back(line + ")");
-  }
+  for (const auto& [table, fields] : Tables()) lines.push_back(FieldForm(table + "[i].FIELD ", fields));
   return lines;
 }
 

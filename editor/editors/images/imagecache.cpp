@@ -1,4 +1,4 @@
-#include "editor/editors/room/roomimagecache.h"
+#include "editor/editors/images/imagecache.h"
 
 #include <algorithm>
 
@@ -55,24 +55,24 @@ const QImage& CachedImage::Mirrored() const {
   return mirrored_;
 }
 
-int RoomImageCache::FindCachedImage(std::string_view name) const {
+int ImageCache::FindCachedImage(std::string_view name) const {
   if (name.empty()) return -1;
   const auto it = index_.find(std::string(name));
   return it == index_.end() ? -1 : it->second;
 }
 
-int RoomImageCache::FreeImageSlot() const {
+int ImageCache::FreeImageSlot() const {
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].name.empty()) return static_cast<int>(i) + 1;
   return slots_.size() < static_cast<size_t>(Slots) ? static_cast<int>(slots_.size()) + 1 : 0;
 }
 
-const CachedImage& RoomImageCache::operator[](int slot) const {
+const CachedImage& ImageCache::operator[](int slot) const {
   if (slot < 1 || slot > static_cast<int>(slots_.size())) return FreeEntry();
   return slots_[static_cast<size_t>(slot - 1)];
 }
 
-void RoomImageCache::SetName(int slot, std::string_view name) {
+void ImageCache::SetName(int slot, std::string_view name) {
   if (slot < 1 || slot > Slots) return;
   if (static_cast<int>(slots_.size()) < slot) slots_.resize(static_cast<size_t>(slot));
   CachedImage& entry = slots_[static_cast<size_t>(slot - 1)];
@@ -83,7 +83,7 @@ void RoomImageCache::SetName(int slot, std::string_view name) {
   if (!entry.name.empty()) Reindex(entry.name);
 }
 
-void RoomImageCache::Reindex(const std::string& name) {
+void ImageCache::Reindex(const std::string& name) {
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].name == name) {
       index_[name] = static_cast<int>(i) + 1;
@@ -92,7 +92,7 @@ void RoomImageCache::Reindex(const std::string& name) {
   index_.erase(name);
 }
 
-void RoomImageCache::Load(int slot) {
+void ImageCache::Load(int slot) {
   if (slot < 1 || slot > static_cast<int>(slots_.size())) return;
   CachedImage& entry = slots_[static_cast<size_t>(slot - 1)];
   if (entry.name.empty()) return;
@@ -130,7 +130,7 @@ void RoomImageCache::Load(int slot) {
   entry.image = ToQImage(picture, hasAlpha);
 }
 
-int RoomImageCache::Obtain(std::string_view name) {
+int ImageCache::Obtain(std::string_view name) {
   if (name.empty()) return -1;
   int slot = FindCachedImage(name);
   if (slot > 0) return slot;
@@ -141,17 +141,17 @@ int RoomImageCache::Obtain(std::string_view name) {
   return slot;
 }
 
-void RoomImageCache::Clear() {
+void ImageCache::Clear() {
   slots_.clear();
   slots_.shrink_to_fit();
   index_.clear();
 }
 
-int RoomImageCache::UsedCount() const {
+int ImageCache::UsedCount() const {
   return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const CachedImage& e) { return !e.name.empty(); }));
 }
 
-std::vector<std::string> RoomImageCache::TakeMessages() {
+std::vector<std::string> ImageCache::TakeMessages() {
   std::vector<std::string> taken;
   taken.swap(messages_);
   return taken;
