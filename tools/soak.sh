@@ -42,22 +42,32 @@ for kind in move click rightclick key type wheel choose command walk; do
   grep -qE "^  $kind( |$)" <<<"$usage" && kinds="$kinds $kind"
 done
 grep -qE "^  key " <<<"$usage" && grep -qE "^  click " <<<"$usage" && kinds="$kinds menusave menuload"
-size="$("$build/tools/quenplay-tool" steps "$soak/game" 1 --print GameWidth --print GameHeight)"
-width="$(sed -n 's/^GameWidth=//p' <<<"$size")"
-height="$(sed -n 's/^GameHeight=//p' <<<"$size")"
+# The game's screen size and the rooms the script commands load (not those of the interface:
+# task bar, menu, coin and anywhere rooms).
+probe=(--print GameWidth --print GameHeight --print TaskbarRoomName --print CustomMenuRoom
+  --print CoinRoomName --print AnywhereRoomName)
+for r in $(seq 1 20); do probe+=(--print "Rooms[$r].name"); done
+game="$("$build/tools/quenplay-tool" steps "$soak/game" 1 "${probe[@]}")"
+width="$(sed -n 's/^GameWidth=//p' <<<"$game")"
+height="$(sed -n 's/^GameHeight=//p' <<<"$game")"
+interface="$(sed -n 's/^\(TaskbarRoomName\|CustomMenuRoom\|CoinRoomName\|AnywhereRoomName\)=//p' <<<"$game")"
+rooms="$(sed -n 's/^Rooms\[[0-9]*\]\.name=\(..*\)$/\1/p' <<<"$game" | grep -vxF -f <(echo "$interface"; echo) | tr '\n' ' ' || true)"
 # Saves and loads come as a player makes them: Esc opens the built-in menu, a click picks a
 # slot row, a click on "save" or "load" closes the menu and saves or loads. Esc comes in no
 # other event, so the menu is never left open for the other events (a script command's fade
 # started under the open menu would wait for it for ever). The last 2000 steps have no event,
 # so the game ends at rest: no fade under way, no menu open.
-awk -v steps="$steps" -v seed="$seed" -v kinds="$kinds" -v width="$width" -v height="$height" '
+awk -v steps="$steps" -v seed="$seed" -v kinds="$kinds" -v width="$width" -v height="$height" -v rooms="$rooms" '
   BEGIN {
     srand(seed)
     n = split(kinds, kind, " ")
     # Virtual-key codes: letters, digits, space, Enter, the arrows, F1..F12.
     keys = "65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 83 84 85 86 87 88 89 90 48 49 50 51 32 13 37 38 39 40 112 113 114 115 116 117 118 119 120 121 122 123"
     k = split(keys, key, " ")
-    c = split("savegame(1)|loadgame(1)|savegame(2)|loadgame(2)|savegame(3)|loadgame(3)|loadroom(hall)|loadroom(cellar)|loadroom(garden)|setnum(soak; +1)", command, "|")
+    commands = "savegame(1)|loadgame(1)|savegame(2)|loadgame(2)|savegame(3)|loadgame(3)|setnum(soak; +1)"
+    nr = split(rooms, room, " ")
+    for (r = 1; r <= nr; ++r) commands = commands "|loadroom(" room[r] ")"
+    c = split(commands, command, "|")
     # The built-in menu panel: 240 x 240 in the middle of the game screen.
     left = int(width / 2) - 120; top = int(height / 2) - 120
     for (step = 1; step <= steps - 2000; step += 1 + int(rand() * 40)) {
@@ -78,7 +88,7 @@ awk -v steps="$steps" -v seed="$seed" -v kinds="$kinds" -v width="$width" -v hei
       else if (what == "walk") print "step " step " walk 1 " (1 + int(rand() * 96)) " " (1 + int(rand() * 48))
     }
   }' >"$soak/events.txt"
-echo "soak: $(wc -l <"$soak/events.txt") events of the kinds$kinds over $steps steps (seed $seed)"
+echo "soak: $(wc -l <"$soak/events.txt") events of the kinds$kinds over $steps steps (seed $seed; rooms loaded: $rooms)"
 
 # One run: its fields in $soak/run-N.out, its error output in $soak/run-N.err.
 run() {
