@@ -52,9 +52,13 @@ fi
 cmake --build "$build" --target fuzz -j "${JOBS:-$(nproc)}"
 
 # The harnesses' scratch folders go into a folder of this run's own, in memory where the machine
-# has a memory file system (the harnesses that read files write one for every execution).
+# has a memory file system with a gigabyte free (the harnesses that read files write one for
+# every execution; extractions may write more).
 scratch="$build/tmp"
-[ -d /dev/shm ] && [ -w /dev/shm ] && scratch="/dev/shm/quendrel-fuzz"
+if [ -d /dev/shm ] && [ -w /dev/shm ] &&
+  [ "$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')" -ge 1048576 ] 2>/dev/null; then
+  scratch="/dev/shm/quendrel-fuzz"
+fi
 export TMPDIR="$scratch/$$"
 mkdir -p "$TMPDIR"
 trap 'rm -rf "$TMPDIR"' EXIT
