@@ -9,10 +9,12 @@ packages=(
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
   libopenal-dev libsndfile1-dev libopenmpt-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libzip-dev zipcmp zipmerge zlib1g-dev libpng-dev libjpeg62-turbo-dev libopenjp2-7-dev libgif-dev libstb-dev
+  libzip-dev zipcmp zipmerge zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libstb-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   # fixture and interoperability tools used by the tests and benchmarks
-  ffmpeg sox zip unzip p7zip-full libopenjp2-tools
+  ffmpeg sox zip unzip p7zip-full
+  # the fuzz build (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -44,6 +44,7 @@ class HeadlessGame final : public StartupHost, public RunningGame {
   GameLogic& logic() override { return *logic_; }
   // What the game asked of its sound since the sound opened; null before start-up opened it.
   const platform::RecordingAudioDevice* audio() const { return recording_.get(); }
+  platform::RecordingAudioDevice* audio() { return recording_.get(); }
   // What the game asked of its video player since the sound opened; null before.
   const RecordingVideoPlayer* video() const { return recordingVideo_.get(); }
 

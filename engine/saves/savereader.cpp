@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,12 @@ namespace {
 
 constexpr int kOlderWalkRows = 48;
 constexpr int kOlderWalkColumns = 72;
+
+// Positions are written as whole numbers; one that no integer holds (or no finite number) is
+// damage.
+bool PositionInRange(double value) {
+  return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<int>::max();
+}
 
 // The file's lines, one at a time: each ends with CR LF or LF (a save never holds a lone CR:
 // texts carry theirs escaped), the last one also at the end of the file. The first failure met
@@ -108,6 +116,14 @@ class Fields {
     return Checked(SaveColour(Text(n)), n, what);
   }
   double Real(int n, const char* what) const { return Checked(SaveReal(Text(n)), n, what); }
+  // A position: a real inside the integers' range, as the writer writes them; a position past
+  // it is damage, refused before anything rounds or narrows it.
+  double Position(int n, const char* what) const {
+    const double value = Real(n, what);
+    if (PositionInRange(value)) return value;
+    lines_.FailHere(std::string(what) + " out of range");
+    return 0.0;
+  }
   std::optional<int> OptionalInt(int n, const char* what) const {
     if (Empty(n)) return std::nullopt;
     return Int(n, what);
@@ -303,8 +319,8 @@ void ReadTextSlot(const Fields& f, SaveGameData& data) {
   t.active = f.Text(3) == "yes";
   t.source = f.Text(4);
   t.shown = f.Text(5);
-  t.x = f.Real(6, "a text x");
-  t.y = f.Real(7, "a text y");
+  t.x = f.Position(6, "a text x");
+  t.y = f.Position(7, "a text y");
   t.font = f.Int(8, "a text font");
   t.colour = f.Colour(9, "a text colour");
   t.layer = f.Empty(10) ? 0 : f.Int(10, "a text binding");
@@ -404,8 +420,8 @@ void ReadObject(Reader& r, const Fields& f, SaveGameData& data) {
   };
   if (given(SavedObject::kTargetX)) o.targetX = f.Int(6, "an object target");
   if (given(SavedObject::kTargetY)) o.targetY = f.Int(7, "an object target");
-  if (given(SavedObject::kX)) o.x = static_cast<float>(f.Real(8, "an object position"));
-  if (given(SavedObject::kY)) o.y = static_cast<float>(f.Real(9, "an object position"));
+  if (given(SavedObject::kX)) o.x = static_cast<float>(f.Position(8, "an object position"));
+  if (given(SavedObject::kY)) o.y = static_cast<float>(f.Position(9, "an object position"));
   for (int k = 0; k < 6; ++k) {
     if (given(SavedObject::kTints + k)) {
       o.tints[static_cast<std::size_t>(k)] = f.Int(10 + k, "an object tint");
@@ -472,7 +488,7 @@ bool ReadPlainObject(Reader& r, std::string_view line, SaveGameData& data) {
   for (int k = 0; k < 2; ++k) {
     if (fields[7 + static_cast<std::size_t>(k)].empty()) continue;
     const auto value = SaveReal(fields[7 + static_cast<std::size_t>(k)]);
-    if (!value) return false;
+    if (!value || !PositionInRange(*value)) return false;
     *reals[k] = static_cast<float>(*value);
     o.given = static_cast<std::uint16_t>(o.given | (1U << (SavedObject::kX + k)));
   }
@@ -519,8 +535,8 @@ void ReadCharacter(Reader& r, const Fields& f, SaveGameData& data) {
   c.name = f.Text(2);
   c.slot = r.characters.Find(c.name);
   c.room = f.Text(3);
-  c.x = static_cast<float>(f.Real(4, "a character position"));
-  c.y = static_cast<float>(f.Real(5, "a character position"));
+  c.x = static_cast<float>(f.Position(4, "a character position"));
+  c.y = static_cast<float>(f.Position(5, "a character position"));
   c.walkTargetX = f.Int(6, "a walk target");
   c.walkTargetY = f.Int(7, "a walk target");
   c.pendingDirection = f.Int(8, "a direction");
@@ -661,10 +677,10 @@ void ReadBolts(LineCursor& lines, std::array<SavedBolt, 10>& bolts) {
   for (SavedBolt& b : bolts) {
     const Fields f(lines, lines.Next(what));
     b.active = f.Bool(1, what);
-    b.x1 = static_cast<float>(f.Real(2, what));
-    b.y1 = static_cast<float>(f.Real(3, what));
-    b.x2 = static_cast<float>(f.Real(4, what));
-    b.y2 = static_cast<float>(f.Real(5, what));
+    b.x1 = static_cast<float>(f.Position(2, what));
+    b.y1 = static_cast<float>(f.Position(3, what));
+    b.x2 = static_cast<float>(f.Position(4, what));
+    b.y2 = static_cast<float>(f.Position(5, what));
     b.interval = f.Int(6, what);
     b.spread = f.Int(7, what);
     b.count = f.Int(8, what);

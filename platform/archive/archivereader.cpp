@@ -21,6 +21,8 @@ struct ArchiveReader::Impl {
   std::string bytes;  // the archive itself when opened from memory
   std::string label;  // how messages name the archive
   std::vector<ArchiveMember> members;
+  // Each member's zip encryption method (ZIP_EM_NONE for none), in archive order.
+  std::vector<std::uint16_t> encryption;
 
   ~Impl() {
     if (zip) zip_discard(zip);
@@ -45,9 +47,12 @@ struct ArchiveReader::Impl {
       if (st.valid & ZIP_STAT_SIZE) m.size = st.size;
       if (st.valid & ZIP_STAT_COMP_SIZE) m.compressedSize = st.comp_size;
       if (st.valid & ZIP_STAT_COMP_METHOD) m.method = st.comp_method;
-      if (st.valid & ZIP_STAT_ENCRYPTION_METHOD) m.encrypted = st.encryption_method != ZIP_EM_NONE;
+      std::uint16_t method = ZIP_EM_NONE;
+      if (st.valid & ZIP_STAT_ENCRYPTION_METHOD) method = st.encryption_method;
+      m.encrypted = method != ZIP_EM_NONE;
       if (st.valid & ZIP_STAT_MTIME) m.modified = st.mtime;
       members.push_back(std::move(m));
+      encryption.push_back(method);
     }
     return true;
   }
@@ -176,6 +181,12 @@ bool ArchiveReader::ReadMember(int index, std::string& bytes, std::string_view p
   const ArchiveMember& m = impl_->members[static_cast<size_t>(index)];
   std::string shown = "member \"" + m.name + "\": ";
   std::string pw(password);
+  // libzip 1.7.3 leaks the member's sources when it is asked to open, with a password, a member
+  // whose encryption it cannot read (a strong-encryption flag, an unknown method): such a
+  // member is refused here, before the library is asked.
+  const std::uint16_t method = impl_->encryption[static_cast<size_t>(index)];
+  if (method != ZIP_EM_NONE && !zip_encryption_method_supported(method, 0))
+    return impl_->Fail(error, shown + ZipErrorText(ZIP_ER_ENCRNOTSUPP, true));
   zip_file_t* f = zip_fopen_index_encrypted(impl_->zip, static_cast<zip_uint64_t>(index), 0,
                                             pw.empty() ? nullptr : pw.c_str());
   if (!f) return impl_->Fail(error, shown + ZipErrorText(zip_get_error(impl_->zip), m.encrypted));

@@ -108,7 +108,7 @@ bool DecodeBmp(std::string_view bytes, Image& out, std::string* error) {
 
   const bool topDown = h.height < 0;
   const long long height = topDown ? -h.height : h.height;
-  if (h.width < 1 || height < 1 || h.width > kMaxImageSide || height > kMaxImageSide)
+  if (!ImageSizeAllowed(h.width, height))
     return SetError(error, "picture size " + std::to_string(h.width) + "x" + std::to_string(height) +
                                " is empty or too large");
   const std::uint32_t bpp = h.bitsPerPixel;

@@ -17,7 +17,8 @@ enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Gif, Tga };
 ImageFormat DetectImageFormat(std::string_view bytes, std::string_view nameHint = {});
 
 // Decodes the bytes of a picture file into RGBA8. False, with the reason in `error`, for an
-// unknown format, a damaged or truncated file or a picture larger than kMaxImageSide.
+// unknown format, a damaged or truncated file or a picture of a size not allowed
+// (ImageSizeAllowed).
 bool DecodeImage(std::string_view bytes, std::string_view nameHint, Image& out, std::string* error = nullptr);
 
 }  // namespace platform

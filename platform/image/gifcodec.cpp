@@ -85,7 +85,7 @@ bool DecodeGif(std::string_view bytes, Image& out, std::string* error) {
   const long long bottom = static_cast<long long>(frame.Top) + frame.Height;
   const long long width = std::max<long long>(gif->SWidth, right);
   const long long height = std::max<long long>(gif->SHeight, bottom);
-  if (frame.Width < 1 || frame.Height < 1 || width > kMaxImageSide || height > kMaxImageSide)
+  if (frame.Width < 1 || frame.Height < 1 || !ImageSizeAllowed(width, height))
     return SetError(error, "picture size is empty or too large");
   if (transparent >= colours->ColorCount) transparent = NO_TRANSPARENT_COLOR;
 

@@ -5,9 +5,14 @@
 
 namespace platform {
 
+bool ImageSizeAllowed(long long width, long long height) {
+  return width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= kMaxImagePixels;
+}
+
 Image MakeImage(int width, int height) {
   Image image;
-  if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) return image;
+  if (!ImageSizeAllowed(width, height)) return image;
   image.width = width;
   image.height = height;
   image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);

@@ -10,6 +10,14 @@ namespace platform {
 
 // Pictures larger than this on either side are refused by every decoder.
 inline constexpr int kMaxImageSide = 16384;
+// Nor may a picture hold more pixels than this: four times the 3072 x 1536 pixels (6 x 3 tiles
+// of 512) that the engine's image cache shows of a picture, so that an oversized picture still
+// loads (and is cut) while a file's header can never make a decoder take more than 72 MB.
+inline constexpr long long kMaxImagePixels = 4LL * 3072 * 1536;
+
+// Whether a picture of that size may be decoded: both sides 1..kMaxImageSide and at most
+// kMaxImagePixels pixels. Decoders check it before they take the memory for the pixels.
+bool ImageSizeAllowed(long long width, long long height);
 
 struct Image {
   int width = 0;
@@ -27,8 +35,8 @@ struct Image {
   }
 };
 
-// A width x height picture of opaque black; an empty picture when a side is not in
-// 1..kMaxImageSide.
+// A width x height picture of opaque black; an empty picture when the size is not allowed
+// (ImageSizeAllowed).
 Image MakeImage(int width, int height);
 
 // The part of `source` inside the rectangle (x, y, width, height), clipped to the picture; an

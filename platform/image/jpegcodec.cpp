@@ -116,8 +116,7 @@ bool RunDecode(jpeg_decompress_struct* info, ErrorManager* errors, MemorySource*
   info->src = &source->pub;
 
   jpeg_read_header(info, TRUE);
-  if (info->image_width < 1 || info->image_height < 1 || info->image_width > static_cast<JDIMENSION>(kMaxImageSide) ||
-      info->image_height > static_cast<JDIMENSION>(kMaxImageSide)) {
+  if (!ImageSizeAllowed(info->image_width, info->image_height)) {
     std::snprintf(errors->message, sizeof errors->message, "picture of %ux%u pixels is too large",
                   info->image_width, info->image_height);
     return false;

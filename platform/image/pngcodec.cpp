@@ -62,6 +62,7 @@ bool ReadPng(png_structp png, png_infop info, PngJob* job, Image* image, std::ve
   const png_uint_32 height = png_get_image_height(png, info);
   const int depth = png_get_bit_depth(png, info);
   const int type = png_get_color_type(png, info);
+  if (!ImageSizeAllowed(width, height)) png_error(png, "the picture is too large");
   const bool hasTrns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
   if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);

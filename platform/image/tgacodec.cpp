@@ -83,16 +83,19 @@ bool DecodeTga(std::string_view bytes, Image& out, std::string* error) {
   const int size = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return SetError(error, "not a Targa file");
-  if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide)
-    return SetError(error, "picture size is empty or too large");
-  // Uncompressed files must hold all their pixels; checked before any memory is taken.
+  if (!ImageSizeAllowed(width, height)) return SetError(error, "picture size is empty or too large");
+  // The file must be able to hold its pixels; checked before any memory is taken. An
+  // uncompressed file holds every pixel; a run-length packet is one byte and at least one pixel
+  // value and stands for at most 128 pixels, so the bytes after the header bound the pixels.
   const auto* b = data;
   const int imageType = b[2];
-  if (imageType >= 1 && imageType <= 3) {
-    const std::size_t mapBytes = b[1] == 1 ? static_cast<std::size_t>(b[5] | (b[6] << 8)) * ((b[7] + 7) / 8) : 0;
-    const std::size_t need = 18 + b[0] + mapBytes + static_cast<std::size_t>(width) * height * ((b[16] + 7) / 8);
-    if (bytes.size() < need) return SetError(error, "the file ends too early");
-  }
+  const std::size_t mapBytes = b[1] == 1 ? static_cast<std::size_t>(b[5] | (b[6] << 8)) * ((b[7] + 7) / 8) : 0;
+  const std::size_t head = 18 + b[0] + mapBytes;
+  const std::size_t left = bytes.size() > head ? bytes.size() - head : 0;
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
+  if (imageType >= 1 && imageType <= 3 && left < pixelCount * ((b[16] + 7) / 8))
+    return SetError(error, "the file ends too early");
+  if (imageType >= 9 && imageType <= 11 && left * 128 < pixelCount) return SetError(error, "the file ends too early");
   Reader reader{bytes.data(), bytes.size(), 0, false};
   const stbi_io_callbacks callbacks{ReadBytes, SkipBytes, AtEnd};
   stbi_uc* pixels = stbi_load_from_callbacks(&callbacks, &reader, &width, &height, &channels, 4);

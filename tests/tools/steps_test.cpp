@@ -100,6 +100,41 @@ TEST(StepsTool, TracesTheRowsStepByStep) {
   EXPECT_EQ(lines[30], "rows=");
 }
 
+// Events are applied at their steps whatever their order in the file (those of one step in file
+// order); the memory fields give the tool's resident memory in kB.
+TEST(StepsTool, AppliesEventsByStepAndPrintsItsMemory) {
+  TalkGame game;
+  const ToolRun ordered = game.Steps(60, {"--print", "num:asked", "--print", "num:done"});
+  ASSERT_TRUE(testsupport::WriteFileBytes(game.dir / "events.txt",
+                                          "step 20 choose 2\nstep 8 choose 2\nstep 5 choose 1\n"));
+  const ToolRun reversed =
+      game.Steps(60, {"--print", "num:asked", "--print", "num:done", "--print", "VmRSS", "--print", "VmHWM"});
+  ASSERT_EQ(reversed.status, 0) << reversed.err;
+  EXPECT_EQ(ordered.out, "num:asked=1\nnum:done=1\n");
+  const std::vector<std::string> lines = common::SplitLines(reversed.out);
+  ASSERT_EQ(lines.size(), 4u) << reversed.out;
+  EXPECT_EQ(lines[0] + "\n" + lines[1] + "\n", ordered.out);
+  for (const auto& [line, field] : {std::pair{lines[2], "VmRSS="}, std::pair{lines[3], "VmHWM="}}) {
+    ASSERT_TRUE(line.starts_with(field)) << line;
+    EXPECT_GT(std::stol(line.substr(std::string(field).size())), 1000) << line;
+  }
+}
+
+// Steps counts the logic steps run: all N, or those up to the step at which the game ended.
+TEST(StepsTool, CountsTheStepsRunUntilTheGameEnds) {
+  TalkGame game;
+  const struct {
+    const char* events;
+    const char* steps;
+  } cases[] = {{"step 5 choose 1\n", "Steps=40\n"}, {"step 5 choose 1\nstep 12 command quit()\n", "Steps=12\n"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(game.dir / "events.txt", c.events));
+    const ToolRun run = game.Steps(40, {"--print", "Steps"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.steps) << c.events;
+  }
+}
+
 TEST(StepsTool, NamesAnUnknownFieldAndListsEveryForm) {
   TalkGame game;
   const ToolRun unknown = game.Steps(3, {"--trace", "--print", "num:visits", "--print", "nosuch"});
@@ -111,7 +146,7 @@ TEST(StepsTool, NamesAnUnknownFieldAndListsEveryForm) {
   EXPECT_EQ(usage.status, 2);
   for (const char* form : {"--trace", "choose R", "num:NAME", "real:NAME", "bool:NAME",
                            "string:NAME", "queue:main", "rows", "timers", "console",
-                           "PanelFade.level", "WaitMain", "FadeState"}) {
+                           "PanelFade.level", "WaitMain", "FadeState", "VmRSS", "VmHWM", "Steps"}) {
     EXPECT_NE(usage.err.find(form), std::string::npos) << form;
   }
 }

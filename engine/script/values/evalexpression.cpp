@@ -48,21 +48,26 @@ std::optional<double> ParseOperand(std::string_view text) {
   return value;
 }
 
+// Totals that still fit the integer conversions of the callers.
+constexpr double kLargest = 9.0e18;
+
 std::optional<double> Apply(double left, char op, double right) {
   switch (op) {
     case '*': return left * right;
     case '/':
       if (right == 0.0) return std::nullopt;
       return left / right;
-    case ':':
+    case ':': {
       if (right == 0.0) return std::nullopt;
-      return static_cast<double>(common::Round(left / right));
+      // The quotient is rounded to an integer: one outside the integers' range is an error,
+      // as the total's would be.
+      const double quotient = left / right;
+      if (!std::isfinite(quotient) || std::fabs(quotient) > kLargest) return std::nullopt;
+      return static_cast<double>(common::Round(quotient));
+    }
     default: return std::nullopt;
   }
 }
-
-// Totals that still fit the integer conversions of the callers.
-constexpr double kLargest = 9.0e18;
 
 }  // namespace
 

@@ -132,6 +132,11 @@ TEST(SaveGames, RefusedFilesChangeNothing) {
       {"shifted fields", replaced("i;apples;5;no;;5", "i;apples;a;b;5;no;;5"), "no number"},
       {"damaged walk map", replaced("22222222221010", "2222222222101"), "walk map"},
       {"unknown section", replaced("m;key;2", "q;key;2"), "unknown section"},
+      {"text x past the integers", replaced("Score: 5;10;21;", "Score: 5;1e240;21;"), "a text x out of range"},
+      {"object x past the integers", replaced("o;hall;door;2;-1;100;200;100;", "o;hall;door;2;-1;100;200;-1e300;"),
+       "an object position out of range"},
+      {"character y past the integers", replaced("c;hero;hall;320.5;400;", "c;hero;hall;320.5;3e9;"),
+       "a character position out of range"},
       {"another game", foreign, "another game"},
       {"empty file", "", "ends before"},
   };
@@ -148,6 +153,19 @@ TEST(SaveGames, RefusedFilesChangeNothing) {
     // A room is shown again only after a fade-out of the load's own.
     EXPECT_EQ(g.commands, (std::vector<std::string>{"loadroom (garden)"})) << c.label;
   }
+}
+
+// A file the fuzzer found: a text slot line with no slot number and an x of 1e19. The line is
+// refused, and the x, which no integer holds, is never rounded into the slot's target.
+TEST(SaveGames, TextPositionPastTheIntegersIsRefused) {
+  const std::string bytes = testsupport::ReadFileBytes(testsupport::FixturesDir("engine/saves") /
+                                                       "text-position-out-of-range/save.001");
+  ASSERT_FALSE(bytes.empty());
+  SavedGame g;
+  quenplay::SaveGameData data;
+  std::string error;
+  EXPECT_FALSE(quenplay::ReadSaveGame(bytes, *g.world, data, error));
+  EXPECT_NE(error.find("line 16: a text slot is no number"), std::string::npos) << error;
 }
 
 TEST(SaveGames, MissingSlotChangesNothing) {

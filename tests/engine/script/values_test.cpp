@@ -142,6 +142,10 @@ TEST_F(ValuesTest, Expressions) {
       {"5:0", 0, nullptr, 0},
       {"1--", 0, nullptr, 0},
       {"inf", 0, nullptr, 0},
+      {"1e32:3", 0, nullptr, 0},  // a rounded quotient past the integers' range
+      {"-1e32:3", 0, nullptr, 0},
+      {"1e300:1e-300", 0, nullptr, 0},
+      {"1e18:1", 0, "1000000000000000000", 1e18},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -71,6 +71,7 @@ TEST_F(VariablesTest, SetNum) {
       {"setnum (score[n]; 9)", "score0", 9, 9},
       {"setnum (x; <5)", "x", 4, 3.5},   // a comparison form is no number: unchanged
       {"setnum (x; 5/0)", "x", 4, 3.5},  // division by zero stops the command
+      {"setnum(x;1e32:3)", "x", 4, 3.5},  // so does a quotient no integer can hold
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.line);

@@ -177,6 +177,27 @@ TEST(Archive, BadInputGivesAnErrorText) {
   EXPECT_NE(error.find("damaged"), std::string::npos) << error;
 }
 
+// A member flagged for an encryption the zip library cannot read (here the strong-encryption
+// flag): an error, with or without a password, and nothing leaks (the suite's leak check runs at
+// exit).
+TEST(Archive, MemberWithAnUnreadableEncryptionGivesAnError) {
+  const std::string bytes =
+      testsupport::ReadFileBytes(testsupport::FixturesDir("platform/archive") / "strong-encryption/member.zip");
+  ASSERT_FALSE(bytes.empty());
+  ArchiveReader r;
+  std::string error;
+  ASSERT_TRUE(r.OpenMemory(bytes, &error)) << error;
+  ASSERT_EQ(r.Members().size(), 1u);
+  EXPECT_TRUE(r.Members()[0].encrypted);
+  for (const char* password : {"secret", "wrong", ""}) {
+    std::string got = "old";
+    error.clear();
+    EXPECT_FALSE(r.ReadMember(0, got, password, &error)) << password;
+    EXPECT_NE(error.find("encryption method"), std::string::npos) << error;
+    EXPECT_TRUE(got.empty());
+  }
+}
+
 TEST(ArchiveWriter, RefusesBadMembersAndKeepsTheOldArchiveOnFailure) {
   testsupport::TempDir dir;
   ASSERT_TRUE(testsupport::WriteFileBytes(dir / "old.zip", "old archive"));

@@ -15,8 +15,25 @@ TEST(MakeImage, OpaqueBlackWithinTheSizeLimit) {
   ASSERT_EQ(image.pixels.size(), 3u * 2 * 4);
   EXPECT_EQ(At(image, 2, 1), (std::vector<int>{0, 0, 0, 255}));
   EXPECT_FALSE(image.hasAlpha);
-  const struct { int w, h; } refused[] = {{0, 5}, {5, 0}, {-1, 5}, {platform::kMaxImageSide + 1, 1}};
+  const struct { int w, h; } refused[] = {
+      {0, 5}, {5, 0}, {-1, 5}, {platform::kMaxImageSide + 1, 1}, {4096, 4609}};  // the last: too many pixels
   for (const auto& c : refused) EXPECT_TRUE(platform::MakeImage(c.w, c.h).empty()) << c.w << "x" << c.h;
+}
+
+TEST(ImageSizeAllowed, SidesAndPixelCountBounded) {
+  const struct { long long w, h; bool allowed; } cases[] = {
+      {1, 1, true},
+      {4000, 2000, true},  // wider than the image cache shows: loaded and cut
+      {12288, 1536, true},  // exactly the pixel limit
+      {12288, 1537, false},
+      {platform::kMaxImageSide, 1, true},
+      {platform::kMaxImageSide + 1, 1, false},
+      {15360, 15872, false},
+      {0, 1, false},
+      {1, -1, false},
+      {1LL << 40, 1LL << 40, false},  // no overflow in the product
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::ImageSizeAllowed(c.w, c.h), c.allowed) << c.w << "x" << c.h;
 }
 
 TEST(CopyRect, ClipsToThePictureAndKeepsPixels) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/image/testimages.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ TEST(DecodeTga, TruncatedOrHostileFilesGiveErrors) {
   rleCut.width = kW;
   rleCut.height = kH;
   rleCut.pixelData = std::string("\x83\x01\x02\x03\x83\x04\x05\x06", 8);  // 8 of 12 pixels
+  TgaSpec rleBig = rleCut;  // 8 bytes of packets cannot hold 3072 x 1536 pixels
+  rleBig.width = 3072;
+  rleBig.height = 1536;
   TgaSpec wide = TrueColour(picture, 24, 0, false);
   wide.width = platform::kMaxImageSide + 1;
   TgaSpec noWidth = TrueColour(picture, 24, 0, false);
@@ -131,6 +135,11 @@ TEST(DecodeTga, TruncatedOrHostileFilesGiveErrors) {
       {"too wide", testimages::WriteTga(wide)},
       {"width 0", testimages::WriteTga(noWidth)},
       {"too short", file.substr(0, 10)},
+      // An 18-byte run-length header of a 15360 x 15872 picture: refused before any memory is
+      // taken for its pixels.
+      {"RLE header of a huge picture",
+       testsupport::ReadFileBytes(testsupport::FixturesDir("platform/image") / "tga-rle-header/huge.tga")},
+      {"RLE picture its bytes cannot encode", testimages::WriteTga(rleBig)},
   };
   for (const auto& c : cases) {
     Image got;

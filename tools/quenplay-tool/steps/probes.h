@@ -30,6 +30,7 @@ struct ProbeContext {
   quenplay::script::Interpreter& interpreter;
   const std::vector<std::string>& commands;  // command lines the step itself ran (trace)
   const platform::RecordingAudioDevice* audio;  // what the game asked of its sound; may be null
+  const int* stepsRun = nullptr;  // the logic steps the tool has run so far
 };
 
 using ProbeReader =

@@ -8,6 +8,7 @@
 // (-devmode, -window, ...), read by start-up as the engine reads its command line. The events
 // (stepevents.h) and the fields (probes.h) are registered by their own files in this folder;
 // the usage text lists them all.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -98,9 +99,17 @@ int RunSteps(const Arguments& arguments) {
   request.executableName = request.gameFolder.filename().string();
   request.arguments = switches;
   if (!game.Start(request)) return 1;
-  game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
+  // The command lines are kept only when asked for: a long run would otherwise hold every line
+  // it ran, and its memory fields would show them rather than the game.
+  if (std::find(fields.begin(), fields.end(), "Commands") != fields.end()) {
+    game.logic().SetCommandTrace([&](std::string_view line) { commands.emplace_back(line); });
+  }
 
-  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands, game.audio()};
+  int stepsRun = 0;
+  const ProbeContext probeContext{game.world(), game.logic().interpreter(), commands,
+                                  std::as_const(game).audio(), &stepsRun};
+  // Likewise the calls to the sound device are kept only when asked for.
+  const bool keepAudioCalls = std::find(fields.begin(), fields.end(), "AudioCalls") != fields.end();
   // Every field is known before the first step, so a trace never stops half-way.
   int status = 0;
   for (const std::string& name : fields) {
@@ -112,12 +121,19 @@ int RunSteps(const Arguments& arguments) {
   if (status != 0) return status;
 
   EventContext eventContext{game};
+  // In step order, those of one step in file order: each step takes the events up to the next
+  // step's, so a long run with many events costs nothing per step.
+  std::stable_sort(events.begin(), events.end(),
+                   [](const StepEvent& a, const StepEvent& b) { return a.step < b.step; });
+  std::size_t next = 0;
   for (int step = 1; step <= *steps && !game.Ended(); ++step) {
-    for (const StepEvent& event : events) {
-      if (event.step == step) ApplyEvent(eventContext, event);
+    for (; next < events.size() && events[next].step <= step; ++next) {
+      if (events[next].step == step) ApplyEvent(eventContext, events[next]);
     }
     clock.seconds += 0.02;
     game.Step();
+    stepsRun = step;
+    if (!keepAudioCalls && game.audio()) game.audio()->Clear();
     if (trace) {
       std::string line = "step " + std::to_string(step) + ":";
       for (const std::string& name : fields) {

@@ -1,0 +1,16 @@
+// The picture decoders on a file named "fuzz.png": decoded by content as the media cache and
+// the editor decode, so a PNG seed that mutates into another format reaches that decoder.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/support/fuzzinput.h"
+#include "platform/image/decodeimage.h"
+#include "platform/image/pngcodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = fuzz::InputBytes(data, size);
+  platform::PngColourType(bytes);
+  platform::Image image;
+  platform::DecodeImage(bytes, "fuzz.png", image);
+  return 0;
+}

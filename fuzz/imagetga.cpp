@@ -1,0 +1,16 @@
+// The picture decoders on a file named "fuzz.tga": decoded by content as the media cache and
+// the editor decode, so a TGA seed that mutates into another format reaches that decoder.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/support/fuzzinput.h"
+#include "platform/image/decodeimage.h"
+#include "platform/image/tgacodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = fuzz::InputBytes(data, size);
+  platform::LooksLikeTga(bytes);
+  platform::Image image;
+  platform::DecodeImage(bytes, "fuzz.tga", image);
+  return 0;
+}
