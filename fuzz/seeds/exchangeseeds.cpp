@@ -25,13 +25,6 @@ namespace fuzz::seeds {
 
 namespace {
 
-std::string FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::string Member(const platform::ArchiveReader& archive, const std::string& name) {
   std::string bytes;
   archive.ReadMember(archive.FindMember(name), bytes);

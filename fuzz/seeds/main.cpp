@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "common/text/lines.h"
 #include "fuzz/seeds/seeds.h"
 
 namespace fuzz::seeds {
@@ -52,6 +53,11 @@ std::string CutWalkmaps(const std::string& text) {
     start = end;
   }
   return out;
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::string bytes;
+  return common::ReadFileBytes(file, bytes) ? bytes : std::string();
 }
 
 }  // namespace fuzz::seeds

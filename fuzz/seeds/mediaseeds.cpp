@@ -21,13 +21,6 @@ namespace {
 
 using testimages::Rgb;
 
-std::string FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::vector<Rgb> Palette(int n) {
   std::vector<Rgb> colours;
   for (int i = 0; i < n; ++i)

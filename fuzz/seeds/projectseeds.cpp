@@ -10,13 +10,6 @@ namespace fuzz::seeds {
 
 namespace {
 
-std::string FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
 void AddTexts(Seeds& seeds, const std::string& stem, quendrel::ProjectTexts texts) {

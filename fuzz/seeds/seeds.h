@@ -27,6 +27,9 @@ class Seeds {
 // small and the fuzzer's time goes to the other lines.
 std::string CutWalkmaps(const std::string& text);
 
+// The bytes of a file the seed writers made; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
+
 // The project files .001 .. .004 and the .adv container: the demo project, an empty project
 // and the fixture projects of the file tests (every file version the readers know).
 void ProjectSeeds(Seeds& seeds);
