@@ -1,8 +1,5 @@
 #include "tools/make-demo/demomedia.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +7,7 @@
 #include "platform/image/image.h"
 #include "platform/image/jpegcodec.h"
 #include "platform/image/pngcodec.h"
+#include "platform/process/runquietly.h"
 #include "tools/make-demo/demopictures.h"
 
 namespace quendrel::demo {
@@ -50,24 +48,7 @@ std::string Wav(double hz, double seconds) {
   return wav + data;
 }
 
-// Runs a program with its arguments (no shell), its output discarded; true when it ran and
-// exited with 0.
-bool Run(const std::vector<std::string>& argv) {
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    if (FILE* null = std::freopen("/dev/null", "w", stdout)) (void)null;
-    if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using platform::RunQuietly;
 
 }  // namespace
 
@@ -90,8 +71,8 @@ bool WriteDemoMedia(const std::filesystem::path& folder, DemoMedia& media, std::
   }
   const std::filesystem::path ogg = folder / "theme.ogg";
   std::filesystem::remove(ogg);
-  if (Run({"sox", "-n", "-r", "22050", "-c", "1", ogg.string(), "synth", "2", "sine", "330"}) ||
-      Run({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a",
+  if (RunQuietly({"sox", "-n", "-r", "22050", "-c", "1", ogg.string(), "synth", "2", "sine", "330"}) ||
+      RunQuietly({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a",
            "libvorbis", ogg.string()}))
     media.music.push_back({"theme", ogg});
   return true;
@@ -135,7 +116,7 @@ bool WriteDemoPlayables(const std::filesystem::path& folder, DemoMedia& media, s
   media.music.push_back({"tune", module});
   const std::filesystem::path clip = folder / "intro.avi";
   std::filesystem::remove(clip);
-  if (Run({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3", "-f",
+  if (RunQuietly({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3", "-f",
            "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:v", "mpeg4", "-q:v", "3", "-pix_fmt",
            "yuv420p", "-c:a", "pcm_s16le", clip.string()}))
     media.movies.push_back({"intro", clip});
