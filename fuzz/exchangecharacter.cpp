@@ -1,7 +1,9 @@
 // The character import (".adc") into a fresh project, as Project > Import Character runs it: the
 // input's parts are "char.dat", "list.gfx" and an image (its file name, then its bytes), packed
-// as the exchange file holds them (the image inside the stored image archive "gfx.chr"). The
-// images the import unpacks must land in the character's image folder of the project only.
+// as the exchange file holds them (the image inside the stored image archive "gfx.chr"), but
+// stored where the exporter deflates: inflating is the archive target's, and deflating for
+// every execution would cost more than the import.
+// The images the import unpacks must land in the character's image folder of the project only.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<fuzz::ZipMember> members{{"char.dat", std::string(p[0])}, {"gfx.chr", fuzz::MemoryZip(images)}};
   if (p.size() > 1) members.push_back({"list.gfx", std::string(p[1])});
   const std::filesystem::path file =
-      fuzz::WriteScratchFile("character/in/Guest.adc", fuzz::MemoryZip(members, {}, true));
+      fuzz::WriteScratchFile("character/in/Guest.adc", fuzz::MemoryZip(members));
   {
     fuzz::EditorSession session("character/project");
     session.exchange().ImportCharacterFile(file);

@@ -9,7 +9,7 @@
 #include "fuzz/support/demodata.h"
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/scratchfolder.h"
-#include "fuzz/support/worldcopy.h"
+#include "fuzz/support/workingworld.h"
 #include "platform/fs/diskname.h"
 
 namespace {
@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path game = fuzz::FreshScratchFolder("game");
   fuzz::WriteScratchFile("game/ichlaufe.txt", "");
   fuzz::WriteScratchFile("game/updatescript.txt", fuzz::InputBytes(data, size));
-  const fuzz::WorldCopy world = fuzz::CopyWorld(GameWithoutFrames());
-  world->game.GameFolder = platform::FromDiskName(game);
+  static fuzz::WorkingWorld working(GameWithoutFrames());
+  fuzz::WorkingWorld::Use use(working);
+  quenplay::World& world = use.world();
+  world.game.GameFolder = platform::FromDiskName(game);
   NoScripts scripts;
   NoMedia media;
   NoWalk walk;
@@ -64,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::SteadyClock clock;
   quenplay::StepRandom random;
   quenplay::StepServices services{scripts, media, walk, app, stages, nullptr, clock, random};
-  quenplay::CheckLiveTestFiles(*world, services);
+  quenplay::CheckLiveTestFiles(world, services);
   return 0;
 }

@@ -9,17 +9,19 @@
 #include "fuzz/support/demodata.h"
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/scratchfolder.h"
-#include "fuzz/support/worldcopy.h"
+#include "fuzz/support/workingworld.h"
 #include "platform/fs/diskname.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path game = fuzz::FreshScratchFolder("game");
   fuzz::WriteScratchFile("game/saves/save.001", fuzz::InputBytes(data, size));
-  const fuzz::WorldCopy world = fuzz::CopyWorld(fuzz::DemoWorld());
-  world->game.GameFolder = platform::FromDiskName(game);
-  world->view.FadeState = "leer";
+  static fuzz::WorkingWorld working(fuzz::DemoWorld());
+  fuzz::WorkingWorld::Use use(working);
+  quenplay::World& world = use.world();
+  world.game.GameFolder = platform::FromDiskName(game);
+  world.view.FadeState = "leer";
   quenplay::StepRandom random(3);
-  quenplay::SaveGames saves(*world, game, random);
+  quenplay::SaveGames saves(world, game, random);
   saves.LoadGame(1);
   return 0;
 }

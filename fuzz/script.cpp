@@ -11,7 +11,7 @@
 #include "fuzz/support/demodata.h"
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/gamesteps.h"
-#include "fuzz/support/worldcopy.h"
+#include "fuzz/support/workingworld.h"
 
 namespace {
 
@@ -20,16 +20,18 @@ constexpr int kSteps = 8;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fuzz::WorldCopy world = fuzz::CopyWorld(fuzz::DemoWorld());
+  static fuzz::WorkingWorld working(fuzz::DemoWorld());
+  fuzz::WorkingWorld::Use use(working);
+  quenplay::World& world = use.world();
   quenplay::StringList lines = common::SplitLines(fuzz::InputBytes(data, size));
   quenplay::StripScriptComments(lines);
-  const int slot = ++world->CutsceneCount;
-  world->Cutscenes[slot] = quenplay::Rcutscene{"fuzz", lines};
-  world->CutMode = quenplay::Rcutmode{};
-  world->CutMode.running = true;
-  world->CutMode.name = "fuzz";
-  world->script.MainScript = slot;
-  quenplay::ScanScriptBlocks(*world, slot);
-  fuzz::GameSteps(*world).Step(kSteps);
+  const int slot = ++world.CutsceneCount;
+  world.Cutscenes[slot] = quenplay::Rcutscene{"fuzz", lines};
+  world.CutMode = quenplay::Rcutmode{};
+  world.CutMode.running = true;
+  world.CutMode.name = "fuzz";
+  world.script.MainScript = slot;
+  quenplay::ScanScriptBlocks(world, slot);
+  fuzz::GameSteps(world).Step(kSteps);
   return 0;
 }

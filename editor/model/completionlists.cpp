@@ -64,14 +64,22 @@ void CompletionList::Sort() {
 }
 
 CompletionListSet::CompletionListSet() {
-  Fill((*this)[kTransitionWords], kTransitionNames, false);
-  Fill((*this)[kEaxWords], kEaxPresetNames, true);
-  Fill((*this)[kEffectWords], kScreenEffectNames, true);
-  FillEventWords();
-  Fill((*this)[kParticleLayerWords], kParticleLayerNames, false);
-  (*this)[kLanguageWords].Add("origin");
-  (*this)[kCharInstanceWords].Add("self");
-  (*this)[kRoomWords].Add("last");
+  // Every set starts alike: the start-up lists are filled and sorted once, then copied (a
+  // project is made fresh for every new project, reset and file read).
+  static const std::array<CompletionList, Count> start = [] {
+    std::array<CompletionList, Count> lists;
+    const auto at = [&](int n) -> CompletionList& { return lists[static_cast<size_t>(n - 1)]; };
+    Fill(at(kTransitionWords), kTransitionNames, false);
+    Fill(at(kEaxWords), kEaxPresetNames, true);
+    Fill(at(kEffectWords), kScreenEffectNames, true);
+    Fill(at(kEventWords), kEventNames, true);
+    Fill(at(kParticleLayerWords), kParticleLayerNames, false);
+    at(kLanguageWords).Add("origin");
+    at(kCharInstanceWords).Add("self");
+    at(kRoomWords).Add("last");
+    return lists;
+  }();
+  lists_ = start;
 }
 
 void CompletionListSet::FillCommandWords(std::span<const std::string> names) {

@@ -14,6 +14,8 @@ class PathWalk final : public WalkService {
   IntPoint NextWalkStep(World& world, int roomChar, int cellX, int cellY,
                         const Rroom& room) override;
   int MirrorAnimIndex(const World& world, int animation, int character, int talkTime) override;
+  // See PathFinder::ForgetWalks.
+  void ForgetWalks() { finder_->ForgetWalks(); }
 
  private:
   std::unique_ptr<PathFinder> finder_;  // its buffers are about 600 KB

@@ -57,6 +57,10 @@ class PathFinder {
   // room's blocked cells, the bands of the other characters); cells outside read as blocked.
   bool PlanningBlocked(int x, int y) const { return grid_.Blocked(x, y); }
 
+  // Forgets every character's walk, as a new finder knows none: a finder kept for one game
+  // after another (its buffers are large) starts each as a fresh one would.
+  void ForgetWalks() { walks_.fill(WalkMemory{}); }
+
  private:
   struct Cell {
     std::int16_t x = 0;

@@ -21,6 +21,7 @@
 //
 // References to slot records stay valid while a table grows (records never move); Clear()
 // drops every record.
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -151,8 +152,16 @@ class LazyArray {
   LazyArray() = default;
   LazyArray(const LazyArray& other)
       : items_(other.items_ ? std::make_unique<Array>(*other.items_) : nullptr) {}
+  // Assigning into an array that exists copies record by record, so the records' strings keep
+  // their storage: restoring a saved World into a working one then allocates little.
   LazyArray& operator=(const LazyArray& other) {
-    if (this != &other) items_ = other.items_ ? std::make_unique<Array>(*other.items_) : nullptr;
+    if (this == &other) return *this;
+    if (!other.items_)
+      items_.reset();
+    else if (items_)
+      *items_ = *other.items_;
+    else
+      items_ = std::make_unique<Array>(*other.items_);
     return *this;
   }
   LazyArray(LazyArray&&) noexcept = default;
@@ -244,8 +253,14 @@ class SlotTable {
     while (chunks_.size() * kChunk < size) chunks_.push_back(std::make_unique<T[]>(kChunk));
     size_ = size;
   }
+  // Copies into the chunks already held (their records keep their storage); records past the
+  // other's size become fresh again, as Grow expects of the records it hands out, and chunks
+  // no longer needed are dropped.
   void CopyFrom(const SlotTable& other) {
-    Clear();
+    const std::size_t oldSize = size_;
+    chunks_.resize(std::min(chunks_.size(), (other.size_ + kChunk - 1) / kChunk));
+    size_ = std::min(oldSize, chunks_.size() * kChunk);
+    for (std::size_t i = other.size_; i < size_; ++i) At(i) = T{};
     Grow(other.size_);
     for (std::size_t i = 0; i < other.size_; ++i) At(i) = other.At(i);
   }

@@ -16,7 +16,6 @@
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/gamesteps.h"
 #include "fuzz/support/scratchfolder.h"
-#include "fuzz/support/worldcopy.h"
 #include "platform/archive/archivereader.h"
 #include "platform/fs/diskname.h"
 #include "tools/make-demo/demoproject.h"
@@ -106,11 +105,11 @@ void ExchangeFiles(Seeds& seeds) {
 // few steps of its start cutscene; and saves.ini as the menu writes it.
 void SaveFiles(Seeds& seeds) {
   const std::filesystem::path game = FreshScratchFolder("save-game");
-  const WorldCopy world = CopyWorld(DemoWorld());
-  world->game.GameFolder = platform::FromDiskName(game);
+  quenplay::World world = DemoWorld();
+  world.game.GameFolder = platform::FromDiskName(game);
   quenplay::StepRandom random(5);
-  quenplay::SaveGames saves(*world, game, random);
-  GameSteps steps(*world);
+  quenplay::SaveGames saves(world, game, random);
+  GameSteps steps(world);
   int slot = 0;
   for (const int run : {0, 3, 40}) {
     steps.Step(run);

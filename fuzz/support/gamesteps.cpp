@@ -2,6 +2,16 @@
 
 namespace fuzz {
 
+namespace {
+
+quenplay::PathWalk& KeptPathWalk() {
+  static quenplay::PathWalk walk;
+  walk.ForgetWalks();
+  return walk;
+}
+
+}  // namespace
+
 class GameSteps::Clock final : public platform::Clock {
  public:
   double Seconds() const override { return seconds; }
@@ -24,7 +34,8 @@ GameSteps::GameSteps(quenplay::World& world)
     : interpreter_(world, host_),
       clock_(std::make_unique<Clock>()),
       scheduling_(std::make_unique<Scheduling>(interpreter_)),
-      scripts_(interpreter_) {
+      scripts_(interpreter_),
+      walk_(KeptPathWalk()) {
   interpreter_.SetClock(clock_.get());
   quenplay::LogicServices services;
   services.script = &scripts_;

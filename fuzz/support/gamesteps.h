@@ -2,7 +2,8 @@
 // Whole logic steps of a game held in a World, headless: the script interpreter over a host that
 // only records (no media, no sound, no saves), its scheduling and the text-scene rows step, the
 // characters walking on the engine's path finder, a clock 20 ms on per step and a seeded random
-// generator, as the tests' stepped games run.
+// generator, as the tests' stepped games run. The path finder is one per process (its buffers
+// are large), starting every GameSteps with no walk remembered: one GameSteps at a time.
 #include <memory>
 
 #include "engine/logic/interpreterscripts.h"
@@ -33,7 +34,7 @@ class GameSteps {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Scheduling> scheduling_;
   quenplay::InterpreterScripts scripts_;
-  quenplay::PathWalk walk_;
+  quenplay::PathWalk& walk_;
   quenplay::StepRandom random_{7};
   std::unique_ptr<quenplay::LogicStep> step_;
 };

@@ -38,6 +38,36 @@ TEST(SlotTable, RecordsStayPutFreshAndDeep) {
   EXPECT_TRUE(std::as_const(table)[1].name.empty());
 }
 
+// Assigning a table over one that holds more (or fewer) records: what the target held beyond
+// the source never shows again, not in reads nor in slots created later.
+TEST(SlotTable, AssignmentOverAnotherTableLeavesNothingBehind) {
+  struct Case {
+    int targetSlots, sourceSlots;
+  };
+  for (const Case c : {Case{100, 3}, Case{20, 18}, Case{17, 17}, Case{3, 100}, Case{50, 0}, Case{0, 40}}) {
+    SCOPED_TRACE(testing::Message() << c.targetSlots << " over " << c.sourceSlots);
+    SlotTable<Record, 1, 100> target, source;
+    for (int i = 1; i <= c.targetSlots; ++i) target[i] = Record{"old", -i};
+    for (int i = 1; i <= c.sourceSlots; ++i) source[i] = Record{"new", i};
+    target = source;
+    EXPECT_EQ(target.HighestSlot(), c.sourceSlots);
+    for (int i = 1; i <= c.sourceSlots; ++i) EXPECT_EQ(std::as_const(target)[i].value, i);
+    target[100].name = "last";  // creates every slot above the source's
+    for (int i = c.sourceSlots + 1; i < 100; ++i) {
+      ASSERT_TRUE(std::as_const(target)[i].name.empty()) << i;
+      ASSERT_EQ(std::as_const(target)[i].value, 7) << i;
+    }
+  }
+  quenplay::LazyArray<Record, 1, 5> full, empty;
+  full[2].name = "two";
+  quenplay::LazyArray<Record, 1, 5> copy = full;
+  copy[2].name = "changed";
+  copy = full;
+  EXPECT_EQ(std::as_const(copy)[2].name, "two");
+  copy = empty;
+  EXPECT_FALSE(copy.Allocated());
+}
+
 }  // namespace
 
 TEST(JournaledSlotTable, NotesTheSlotsHandedOutForWriting) {
