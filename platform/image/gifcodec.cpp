@@ -89,6 +89,17 @@ bool DecodeGif(std::string_view bytes, Image& out, std::string* error) {
     return SetError(error, "picture size is empty or too large");
   if (transparent >= colours->ColorCount) transparent = NO_TRANSPARENT_COLOR;
 
+  // The frame's colour indices first, row by row as the file holds them: a file that ends
+  // early or is damaged is refused before the picture's memory is taken (its screen may be
+  // thousands of pixels wide while it holds a few bytes).
+  const auto frameWidth = static_cast<std::size_t>(frame.Width);
+  std::vector<GifPixelType> indices;
+  for (int row = 0; row < frame.Height; ++row) {
+    indices.resize(indices.size() + frameWidth);
+    if (DGifGetLine(gif, indices.data() + indices.size() - frameWidth, frame.Width) == GIF_ERROR)
+      return SetError(error, LibraryError(gif->Error));
+  }
+
   Image image = MakeImage(static_cast<int>(width), static_cast<int>(height));
   image.hasAlpha = transparent != NO_TRANSPARENT_COLOR;
   // The screen outside the frame.
@@ -97,12 +108,7 @@ bool DecodeGif(std::string_view bytes, Image& out, std::string* error) {
     fill = colours->Colors[transparent];
   else if (gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount)
     fill = gif->SColorMap->Colors[gif->SBackGroundColor];
-  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-    image.pixels[i] = fill.Red;
-    image.pixels[i + 1] = fill.Green;
-    image.pixels[i + 2] = fill.Blue;
-    image.pixels[i + 3] = image.hasAlpha ? 0 : 255;
-  }
+  FillImage(image, fill.Red, fill.Green, fill.Blue, image.hasAlpha ? 0 : 255);
 
   // Interlaced frames store rows in four passes.
   std::vector<int> order;
@@ -115,10 +121,9 @@ bool DecodeGif(std::string_view bytes, Image& out, std::string* error) {
     for (int row = 0; row < frame.Height; ++row) order.push_back(row);
   }
 
-  std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
-  for (int row : order) {
-    if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) return SetError(error, LibraryError(gif->Error));
-    const int y = frame.Top + row;
+  for (std::size_t stored = 0; stored < order.size(); ++stored) {
+    const GifPixelType* line = indices.data() + stored * frameWidth;
+    const int y = frame.Top + order[stored];
     for (int i = 0; i < frame.Width; ++i) {
       std::uint8_t* p = image.pixel(frame.Left + i, y);
       const int index = line[i];

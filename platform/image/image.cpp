@@ -15,9 +15,21 @@ Image MakeImage(int width, int height) {
   if (!ImageSizeAllowed(width, height)) return image;
   image.width = width;
   image.height = height;
-  image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
-  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+  FillImage(image, 0, 0, 0, 255);
   return image;
+}
+
+void FillImage(Image& image, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  std::uint8_t* const p = image.pixels.data();
+  const std::size_t size = image.pixels.size() / 4 * 4;
+  if (size == 0) return;
+  p[0] = r;
+  p[1] = g;
+  p[2] = b;
+  p[3] = a;
+  // Doubling the filled part: pictures reach tens of megabytes, a loop per pixel is slow.
+  for (std::size_t filled = 4; filled < size; filled *= 2) std::memcpy(p + filled, p, std::min(filled, size - filled));
 }
 
 Image CopyRect(const Image& source, int x, int y, int width, int height) {

@@ -39,6 +39,9 @@ struct Image {
 // (ImageSizeAllowed).
 Image MakeImage(int width, int height);
 
+// Sets every pixel of the picture to the colour (r, g, b, a).
+void FillImage(Image& image, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
 // The part of `source` inside the rectangle (x, y, width, height), clipped to the picture; an
 // empty picture when nothing of it lies inside. Keeps `hasAlpha`. Callers cut textures this way.
 Image CopyRect(const Image& source, int x, int y, int width, int height);
