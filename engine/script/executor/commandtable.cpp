@@ -1,6 +1,7 @@
 #include "engine/script/executor/commandtable.h"
 
 #include <cstddef>
+#include <unordered_map>
 
 #include "common/text/fields.h"
 
@@ -192,11 +193,15 @@ const Tables& GetTables() {
 const std::array<CommandInfo, kCommandCount>& CommandChain() { return GetTables().chain; }
 
 int CommandNumber(std::string_view name) {
-  const auto& chain = CommandChain();
-  for (int k = 0; k < kCommandCount; ++k) {
-    if (chain[static_cast<std::size_t>(k)].name == name) return k + 1;
-  }
-  return 0;
+  // Looked up by a table made once: every interpreter installs its handlers by name.
+  static const std::unordered_map<std::string_view, int> numbers = [] {
+    std::unordered_map<std::string_view, int> byName;
+    const auto& chain = CommandChain();
+    for (int k = 0; k < kCommandCount; ++k) byName.emplace(chain[static_cast<std::size_t>(k)].name, k + 1);
+    return byName;
+  }();
+  const auto found = numbers.find(name);
+  return found == numbers.end() ? 0 : found->second;
 }
 
 const std::basic_string<unsigned char>& ChainEntriesStartingWith(char a, char b) {
