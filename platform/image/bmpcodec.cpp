@@ -152,8 +152,7 @@ bool DecodeBmp(std::string_view bytes, Image& out, std::string* error) {
   };
 
   if (h.compression == kRle8) {
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < width; ++x) putIndex(x, y, 0);  // skipped pixels show colour 0
+    FillImage(image, palette[0][0], palette[0][1], palette[0][2], 255);  // skipped pixels show colour 0
     std::size_t pos = dataOffset;
     long long x = 0, row = 0;
     auto put = [&](unsigned index) {

@@ -11,6 +11,7 @@
 namespace platform {
 namespace {
 
+constexpr double kMaxDeflateRatio = 1032;
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // Everything the libpng callbacks touch. The work between setjmp and longjmp only uses this
@@ -63,6 +64,10 @@ bool ReadPng(png_structp png, png_infop info, PngJob* job, Image* image, std::ve
   const int depth = png_get_bit_depth(png, info);
   const int type = png_get_color_type(png, info);
   if (!ImageSizeAllowed(width, height)) png_error(png, "the picture is too large");
+  // Deflate packs at most 1032 bytes into one, so a file too short to hold its picture's
+  // pixel bits even so is refused before the picture's memory is taken.
+  const double pixelBytes = static_cast<double>(width) * height * png_get_channels(png, info) * depth / 8;
+  if (pixelBytes > kMaxDeflateRatio * static_cast<double>(job->size)) png_error(png, "the file ends too early");
   const bool hasTrns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
   if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);

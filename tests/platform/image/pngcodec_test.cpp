@@ -192,4 +192,24 @@ TEST(DecodePng, DamagedFilesGiveErrors) {
   }
 }
 
+// A picture of one colour packs about as tight as deflate can pack: the check that a file can
+// hold its picture must not refuse it.
+TEST(DecodePng, PicturesPackedAsTightAsDeflatePacksDecode) {
+  PngSpec flat;
+  flat.width = 8192;
+  flat.height = 2048;
+  flat.depth = 1;
+  flat.colourType = 0;
+  flat.tightest = true;
+  flat.samples.assign(static_cast<std::size_t>(flat.width) * flat.height, 0);  // one long run of zeros
+  const std::string file = testimages::WritePng(flat);
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(flat.width / 8.0 * flat.height / static_cast<double>(file.size()), 900);  // nearly 1032
+  Image got;
+  std::string error;
+  ASSERT_TRUE(platform::DecodePng(file, got, &error)) << error;
+  EXPECT_EQ(got.width, 8192);
+  EXPECT_EQ(At(got, 8191, 2047)[0], 0);
+}
+
 }  // namespace

@@ -124,6 +124,11 @@ std::string WritePng(const PngSpec& spec) {
     grey.gray = static_cast<png_uint_16>(spec.trnsGrey);
     png_set_tRNS(png, info, nullptr, 0, &grey);
   }
+  if (spec.tightest) {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_set_compression_strategy(png, 0);  // Z_DEFAULT_STRATEGY
+  }
   png_write_info(png, info);
   png_write_image(png, pointers.data());
   png_write_end(png, nullptr);

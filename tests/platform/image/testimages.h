@@ -31,6 +31,7 @@ struct PngSpec {
   std::vector<Rgb> palette;
   std::vector<std::uint8_t> trnsAlpha;  // palette files: alpha per palette entry
   int trnsGrey = -1;                    // grey files: the transparent grey sample
+  bool tightest = false;                // no row filters, deflate at its best (level 9)
 };
 std::string WritePng(const PngSpec& spec);
 
