@@ -95,6 +95,31 @@ bool ReadHeader(const unsigned char* b, std::size_t size, Header& h, std::string
   return true;
 }
 
+// Walks run-length codes from `pos` as the decoder does, without pixels: whether the data holds
+// every code it begins, up to the end of the bitmap or past its last row.
+bool Rle8CodesComplete(const unsigned char* b, std::size_t size, std::size_t pos, long long height) {
+  long long row = 0;
+  while (row < height) {
+    if (pos + 2 > size) return false;
+    const unsigned count = b[pos], code = b[pos + 1];
+    pos += 2;
+    if (count > 0) continue;
+    if (code == 0) {
+      ++row;
+    } else if (code == 1) {
+      return true;
+    } else if (code == 2) {
+      if (pos + 2 > size) return false;
+      row += b[pos + 1];
+      pos += 2;
+    } else {
+      if (pos + code > size) return false;
+      pos += code + (code & 1);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LooksLikeBmp(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M'; }
@@ -140,6 +165,10 @@ bool DecodeBmp(std::string_view bytes, Image& out, std::string* error) {
   const std::size_t lastRow = (static_cast<std::size_t>(h.width) * bpp + 7) / 8;
   if (h.compression != kRle8 && size - dataOffset < stride * (height - 1) + lastRow)
     return SetError(error, "the pixel data is truncated");
+  // A run-length file cut short is refused before its picture is made: a few bytes may name
+  // a picture of millions of pixels.
+  if (h.compression == kRle8 && !Rle8CodesComplete(b, size, dataOffset, height))
+    return SetError(error, "the compressed pixel data is truncated");
 
   Image image = MakeImage(static_cast<int>(h.width), static_cast<int>(height));
   const int width = image.width;
