@@ -35,14 +35,16 @@ class NoWalk final : public quenplay::WalkService {
   int MirrorAnimIndex(const quenplay::World&, int animation, int, int) override { return animation; }
 };
 
-// The demo game without its frame grids: an update replaces scripts only, and the grids would
-// make the copy for each execution the most of its work.
+// The demo game without its frame grids and text slots: an update replaces scripts only, and
+// the grids and the thousand text slots would make setting the world back after each
+// execution the most of its work.
 const quenplay::World& GameWithoutFrames() {
   static const quenplay::World world = [] {
     quenplay::World w = fuzz::DemoWorld();
     for (int i = 1; i <= w.CharacterCount; ++i) w.Characters[i].frames.Clear();
     for (int i = 1; i <= w.ObjectCount; ++i) w.Objects[i].frames.Clear();
     for (int i = 1; i <= w.ItemCount; ++i) w.Items[i].frames.Clear();
+    w.TextLines.Clear();
     return w;
   }();
   return world;
