@@ -36,14 +36,11 @@ class NoWalk final : public quenplay::WalkService {
 };
 
 // The demo game without its frame grids and text slots: an update replaces scripts only, and
-// the grids and the thousand text slots would make setting the world back after each
-// execution the most of its work.
-const quenplay::World& GameWithoutFrames() {
+// the thousand text slots would make setting the world back after each execution the most of
+// its work.
+const quenplay::World& GameWithoutFramesAndTexts() {
   static const quenplay::World world = [] {
-    quenplay::World w = fuzz::DemoWorld();
-    for (int i = 1; i <= w.CharacterCount; ++i) w.Characters[i].frames.Clear();
-    for (int i = 1; i <= w.ObjectCount; ++i) w.Objects[i].frames.Clear();
-    for (int i = 1; i <= w.ItemCount; ++i) w.Items[i].frames.Clear();
+    quenplay::World w = fuzz::DemoWorldWithoutFrames();
     w.TextLines.Clear();
     return w;
   }();
@@ -56,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path game = fuzz::FreshScratchFolder("game");
   fuzz::WriteScratchFile("game/ichlaufe.txt", "");
   fuzz::WriteScratchFile("game/updatescript.txt", fuzz::InputBytes(data, size));
-  static fuzz::WorkingWorld working(GameWithoutFrames());
+  static fuzz::WorkingWorld working(GameWithoutFramesAndTexts());
   fuzz::WorkingWorld::Use use(working);
   quenplay::World& world = use.world();
   world.game.GameFolder = platform::FromDiskName(game);

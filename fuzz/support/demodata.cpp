@@ -112,4 +112,15 @@ const quenplay::World& DemoWorld() {
   return world;
 }
 
+const quenplay::World& DemoWorldWithoutFrames() {
+  static const quenplay::World world = [] {
+    quenplay::World w = DemoWorld();
+    for (int i = 1; i <= w.CharacterCount; ++i) w.Characters[i].frames.Clear();
+    for (int i = 1; i <= w.ObjectCount; ++i) w.Objects[i].frames.Clear();
+    for (int i = 1; i <= w.ItemCount; ++i) w.Items[i].frames.Clear();
+    return w;
+  }();
+  return world;
+}
+
 }  // namespace fuzz

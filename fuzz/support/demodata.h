@@ -40,5 +40,9 @@ DemoProject TinyDemo();
 // The demo game as a started engine holds it: the loader's World after the run state's reset
 // (its game folder a scratch folder holding data/game.dat and saves/).
 const quenplay::World& DemoWorld();
+// The demo game without its frame grids, for harnesses whose parser never reads them (save
+// games, script updates): the grids would make setting the world back after each execution
+// the most of its work.
+const quenplay::World& DemoWorldWithoutFrames();
 
 }  // namespace fuzz
