@@ -253,13 +253,13 @@ bool StoredArchive::AddFile(const fs::path& file, std::string_view name, std::st
     if (error) *error = "Cannot add " + FromDiskName(file) + ": " + (fd < 0 ? std::strerror(saved) : "not a regular file");
     return false;
   }
-  members_.push_back({member, file, nullptr});
+  members_.push_back({member, file, nullptr, 0});
   return true;
 }
 
 StoredArchive* StoredArchive::AddArchive(std::string_view name, std::string* error) {
   if (!Accept(name, error)) return nullptr;
-  members_.push_back({std::string(name), {}, std::make_unique<StoredArchive>()});
+  members_.push_back({std::string(name), {}, std::make_unique<StoredArchive>(), std::time(nullptr)});
   return members_.back().archive.get();
 }
 
@@ -271,7 +271,6 @@ bool StoredArchive::WriteTo(Sink& sink, Written& written, const Progress* progre
     if (error) *error = what + " reaches 4 GiB, more than a zip archive without zip64 holds.";
     return false;
   };
-  const std::time_t now = std::time(nullptr);
 
   std::vector<Entry> entries;
   entries.reserve(members_.size());
@@ -289,7 +288,7 @@ bool StoredArchive::WriteTo(Sink& sink, Written& written, const Progress* progre
 
     uint32_t contentCrc = 0;
     uint64_t contentSize = 0;
-    std::time_t date = now;
+    std::time_t date = m.added;
     if (m.archive) {
       Written inner;
       if (!m.archive->WriteTo(sink, inner, nullptr, error)) return false;

@@ -6,13 +6,15 @@
 // byte is packed, read back or checksummed twice and nothing is staged in temporary files.
 //
 // Members carry bare file names, unique ignoring letter case within their archive; a file
-// member keeps its file's date. The archives are written without the zip64 extension, as the
+// member keeps its file's date, an archive member the time it was added, so an archive written
+// twice gives the same bytes. The archives are written without the zip64 extension, as the
 // engine and the common zip tools read them: an archive, a member or an offset of 4 GiB or more,
 // or more than 65535 members in one archive, is refused with a message.
 //
 // Nothing touches the target until Commit has written the whole archive beside it: it is then
 // renamed over the target, so a failed write leaves an older archive as it was.
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -55,6 +57,7 @@ private:
     std::string name;                          // CP-1252
     std::filesystem::path file;                // a file member
     std::unique_ptr<StoredArchive> archive;    // an archive member
+    std::time_t added = 0;                     // an archive member's date
   };
   struct Written {
     uint32_t crc = 0;

@@ -1,6 +1,10 @@
 // Stored archives nested in stored archives, written in one pass and read back in place.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 #include "platform/archive/archivereader.h"
 #include "platform/archive/archivewriter.h"
 #include "platform/archive/storedarchive.h"
@@ -103,6 +107,25 @@ TEST(StoredArchive, InfoZipTestsEveryLevel) {
   ASSERT_TRUE(ziptest::Run("cd " + Quote(t.dir.path()) + " && mkdir x && cd x && unzip -q ../out.adz gfx.dat && "
                            "unzip -q gfx.dat && unzip -tq IMAGES.zip && unzip -q hall.zip"));
   EXPECT_EQ(testsupport::ReadFileBytes(t.dir / "x/hall.jpg"), t.hall);
+}
+
+// A nested archive is dated when it is added: the same tree written again after the zip time
+// field (two-second steps) has moved on gives the same bytes.
+TEST(StoredArchive, WrittenAgainLaterGivesTheSameBytes) {
+  StoredArchive outer;
+  const std::time_t before = std::time(nullptr);
+  ASSERT_NE(outer.AddArchive("gfx.dat")->AddArchive("IMAGES.zip"), nullptr);
+  std::string first, second, error;
+  ASSERT_TRUE(outer.WriteToMemory(first, &error)) << error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ASSERT_TRUE(outer.WriteToMemory(second, &error)) << error;
+  EXPECT_EQ(first, second);
+
+  ArchiveReader r;
+  ASSERT_TRUE(r.OpenMemory(first, &error)) << error;
+  ASSERT_EQ(r.Members().size(), 1u);
+  EXPECT_GE(r.Members()[0].modified, before - 2);
+  EXPECT_LE(r.Members()[0].modified, before + 2);
 }
 
 TEST(StoredArchive, EmptyArchiveIsAValidZip) {
