@@ -95,25 +95,31 @@ bool ReadHeader(const unsigned char* b, std::size_t size, Header& h, std::string
   return true;
 }
 
-// Walks run-length codes from `pos` as the decoder does, without pixels: whether the data holds
-// every code it begins, up to the end of the bitmap or past its last row.
-bool Rle8CodesComplete(const unsigned char* b, std::size_t size, std::size_t pos, long long height) {
-  long long row = 0;
+// Walks the run-length codes from `pos` to the end of the bitmap or past its last row, calling
+// `put(x, row, index)` for each pixel a code gives (x may pass the picture's width). False when
+// the data ends inside a code.
+template <class Put>
+bool WalkRle8(const unsigned char* b, std::size_t size, std::size_t pos, long long height, Put&& put) {
+  long long x = 0, row = 0;
   while (row < height) {
     if (pos + 2 > size) return false;
     const unsigned count = b[pos], code = b[pos + 1];
     pos += 2;
-    if (count > 0) continue;
-    if (code == 0) {
+    if (count > 0) {
+      for (unsigned i = 0; i < count; ++i) put(x++, row, code);
+    } else if (code == 0) {  // end of line
+      x = 0;
       ++row;
-    } else if (code == 1) {
+    } else if (code == 1) {  // end of bitmap
       return true;
-    } else if (code == 2) {
+    } else if (code == 2) {  // move right and up
       if (pos + 2 > size) return false;
+      x += b[pos];
       row += b[pos + 1];
       pos += 2;
-    } else {
+    } else {  // a literal run, padded to an even length
       if (pos + code > size) return false;
+      for (unsigned i = 0; i < code; ++i) put(x++, row, b[pos + i]);
       pos += code + (code & 1);
     }
   }
@@ -167,7 +173,7 @@ bool DecodeBmp(std::string_view bytes, Image& out, std::string* error) {
     return SetError(error, "the pixel data is truncated");
   // A run-length file cut short is refused before its picture is made: a few bytes may name
   // a picture of millions of pixels.
-  if (h.compression == kRle8 && !Rle8CodesComplete(b, size, dataOffset, height))
+  if (h.compression == kRle8 && !WalkRle8(b, size, dataOffset, height, [](long long, long long, unsigned) {}))
     return SetError(error, "the compressed pixel data is truncated");
 
   Image image = MakeImage(static_cast<int>(h.width), static_cast<int>(height));
@@ -182,35 +188,9 @@ bool DecodeBmp(std::string_view bytes, Image& out, std::string* error) {
 
   if (h.compression == kRle8) {
     FillImage(image, palette[0][0], palette[0][1], palette[0][2], 255);  // skipped pixels show colour 0
-    std::size_t pos = dataOffset;
-    long long x = 0, row = 0;
-    auto put = [&](unsigned index) {
-      if (x < width && row < height) putIndex(static_cast<int>(x), destRow(row), index);
-      ++x;
-    };
-    bool finished = false;
-    while (!finished && row < height) {
-      if (pos + 2 > size) return SetError(error, "the compressed pixel data is truncated");
-      const unsigned count = b[pos], code = b[pos + 1];
-      pos += 2;
-      if (count > 0) {
-        for (unsigned i = 0; i < count; ++i) put(code);
-      } else if (code == 0) {  // end of line
-        x = 0;
-        ++row;
-      } else if (code == 1) {  // end of bitmap
-        finished = true;
-      } else if (code == 2) {  // move right and up
-        if (pos + 2 > size) return SetError(error, "the compressed pixel data is truncated");
-        x += b[pos];
-        row += b[pos + 1];
-        pos += 2;
-      } else {  // a literal run, padded to an even length
-        if (pos + code > size) return SetError(error, "the compressed pixel data is truncated");
-        for (unsigned i = 0; i < code; ++i) put(b[pos + i]);
-        pos += code + (code & 1);
-      }
-    }
+    WalkRle8(b, size, dataOffset, height, [&](long long x, long long row, unsigned index) {
+      if (x < width) putIndex(static_cast<int>(x), destRow(row), index);
+    });
     out = std::move(image);
     return true;
   }
